@@ -1,0 +1,22 @@
+#include "engine/Display.h"
+
+#include "engine/Runtime.h"
+
+namespace engine {
+
+void SpriteAnimation::Play(std::vector<std::string> newFrames, bool looped) {
+  frames = std::move(newFrames);
+  loop = looped;
+  clock_ = 0;
+  if (auto* sprite = gameObject().GetComponent<SpriteRenderer>(); sprite && !frames.empty()) sprite->sprite = frames[0];
+}
+
+void SpriteAnimation::Update() {
+  if (frames.empty()) return;
+  clock_ += Runtime::Current().time.deltaTime;
+  size_t index = static_cast<size_t>(clock_ * framesPerSecond);
+  index = loop ? index % frames.size() : std::min(index, frames.size() - 1);
+  if (auto* sprite = gameObject().GetComponent<SpriteRenderer>()) sprite->sprite = frames[index];
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+using PrefValue = std::variant<int, std::string>;
+using PrefMap = std::map<std::string, PrefValue>;
+
+// Where preferences live between runs.
+class PreferencesBackend {
+ public:
+  virtual ~PreferencesBackend() = default;
+  virtual PrefMap Load() = 0;
+  virtual void Save(const PrefMap& values) = 0;
+};
+
+class MemoryPreferences : public PreferencesBackend {
+ public:
+  explicit MemoryPreferences(PrefMap initial = {}) : values_(std::move(initial)) {}
+  PrefMap Load() override { return values_; }
+  void Save(const PrefMap& values) override {
+    values_ = values;
+    ++saves;
+  }
+  const PrefMap& values() const { return values_; }
+  int saves = 0;
+
+ private:
+  PrefMap values_;
+};
+
+// A JSON object on disk, written whole through a temporary file that is flushed
+// and renamed over the old one, so a crash leaves either the old or the new file.
+// A file that cannot be read is moved aside (…unreadable) and never overwritten.
+class JsonFilePreferences : public PreferencesBackend {
+ public:
+  explicit JsonFilePreferences(std::string path) : path_(std::move(path)) {}
+  PrefMap Load() override;
+  void Save(const PrefMap& values) override;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Integers and strings by key. Every change is written at once.
+class Preferences {
+ public:
+  explicit Preferences(std::unique_ptr<PreferencesBackend> backend);
+
+  bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
+  int GetInt(const std::string& key, int absent = 0) const;
+  std::string GetString(const std::string& key, const std::string& absent = "") const;
+  void SetInt(const std::string& key, int value);
+  void SetString(const std::string& key, const std::string& value);
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+  PreferencesBackend& backend() { return *backend_; }
+
+ private:
+  void Save() { backend_->Save(values_); }
+  std::unique_ptr<PreferencesBackend> backend_;
+  PrefMap values_;
+};
+
+}  // namespace engine

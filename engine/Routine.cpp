@@ -1,0 +1,123 @@
+#include "engine/Routine.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+
+namespace {
+// A wait that lands a hair early in floating point still counts as arrived.
+constexpr double kEpsilon = 1e-9;
+}
+
+void Routine::promise_type::unhandled_exception() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("A timed routine failed and was stopped: ") + e.what());
+  } catch (...) {
+    Log::Error("A timed routine failed and was stopped");
+  }
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+  h.promise().wait = {WaitKind::GameTime, Runtime::Current().time.time + seconds, 0};
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+  h.promise().wait = {WaitKind::RealTime, Runtime::Current().time.unscaledTime + seconds, 0};
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+  h.promise().wait = {WaitKind::NextFrame, 0.0, Runtime::Current().time.frameCount};
+}
+
+Scheduler::~Scheduler() {
+  for (auto& e : entries_)
+    if (!e.dead) e.h.destroy();
+}
+
+RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
+  Entry entry{nextId_++, owner, routine.Release()};
+  entries_.push_back(entry);
+  Run(entries_.size() - 1);
+  return {entry.id};
+}
+
+void Scheduler::Run(size_t index) {
+  const Routine::Handle h = entries_[index].h;
+  const uint64_t id = entries_[index].id;
+  h.promise().wait = {};
+  entries_[index].resuming = true;
+  h.resume();
+  // The routine may have started others (the vector grew) or stopped itself.
+  const long at = Find(id);
+  if (at < 0) return;
+  Entry& e = entries_[static_cast<size_t>(at)];
+  e.resuming = false;
+  if (e.dead || h.done()) {
+    e.dead = false;
+    Kill(static_cast<size_t>(at));
+  }
+}
+
+void Scheduler::Kill(size_t index) {
+  Entry& e = entries_[index];
+  if (e.dead) return;
+  if (e.resuming) {
+    e.dead = true;  // destroyed as soon as it suspends
+    return;
+  }
+  e.dead = true;
+  e.h.destroy();
+}
+
+long Scheduler::Find(uint64_t id) const {
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].id == id) return static_cast<long>(i);
+  return -1;
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+  const long at = Find(handle.id);
+  if (at >= 0) Kill(static_cast<size_t>(at));
+}
+
+void Scheduler::StopAll(const Component* owner) {
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].owner == owner) Kill(i);
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const {
+  const long at = Find(handle.id);
+  return at >= 0 && !entries_[static_cast<size_t>(at)].dead;
+}
+
+size_t Scheduler::Count() const {
+  size_t n = 0;
+  for (auto& e : entries_) n += e.dead ? 0 : 1;
+  return n;
+}
+
+void Scheduler::Resume(const Time& time) {
+  // Routines started during this pass wait for the next frame.
+  const size_t count = entries_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (entries_[i].dead || entries_[i].resuming) continue;
+    const Wait& w = entries_[i].h.promise().wait;
+    bool ready = false;
+    switch (w.kind) {
+      case WaitKind::None: ready = true; break;
+      case WaitKind::GameTime: ready = time.time + kEpsilon >= w.until; break;
+      case WaitKind::RealTime: ready = time.unscaledTime + kEpsilon >= w.until; break;
+      case WaitKind::NextFrame: ready = time.frameCount > w.afterFrame; break;
+    }
+    if (ready) Run(i);
+  }
+  std::erase_if(entries_, [](const Entry& e) { return e.dead && !e.resuming; });
+}
+
+}  // namespace engine

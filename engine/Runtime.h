@@ -1,0 +1,119 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Platform.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+struct RuntimeOptions {
+  uint64_t seed = 1;
+  std::string assetsRoot = "assets";
+  std::string persistentDataPath = ".";  // where the player's files are kept
+  std::unique_ptr<PreferencesBackend> preferences;  // memory when absent
+  Platform platform;
+};
+
+// Everything a running game stands on: the clock, the routines, chance, the
+// preferences, the resources, the templates, the platform, and the scenes. One
+// runtime is current at a time; the game reaches it through Runtime::Current().
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options);
+  Runtime(const Runtime&) = delete;
+  ~Runtime();
+
+  static Runtime& Current();
+  static bool HasCurrent();
+
+  Time time;
+  Scheduler scheduler;
+  Random random;    // the rules' chance: same seed, same reign
+  Random cosmetic;  // looks only, so the frame rate never changes a reign
+  Preferences prefs;
+  Resources resources;
+  Templates templates;
+  Platform platform;
+  std::string persistentDataPath;
+
+  using SceneBuilder = std::function<void(Scene&)>;
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+  // Replaces the current scene at the end of this frame.
+  void LoadScene(const std::string& name);
+  // Replaces the current scene at once (start of the program, tests).
+  void LoadSceneNow(const std::string& name);
+  bool IsSceneLoadPending() const { return !pendingScene_.empty(); }
+  Scene& scene() { return *current_; }
+  Scene& persistentScene() { return *persistent_; }
+  void DontDestroyOnLoad(GameObject& object);
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) {
+    std::vector<T*> found;
+    current_->FindObjectsOfType<T>(found, includeInactive);
+    persistent_->FindObjectsOfType<T>(found, includeInactive);
+    return found.empty() ? nullptr : found.front();
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> found;
+    current_->FindObjectsOfType<T>(found, includeInactive);
+    persistent_->FindObjectsOfType<T>(found, includeInactive);
+    return found;
+  }
+
+  // One frame: Start, Update, routines, due destructions, a pending scene load.
+  void Step(double realStep);
+  // The fixed-step stepper: `seconds` of real time in frames of `frame` seconds.
+  void Run(double seconds, double frame = 1.0 / 30.0);
+  // Tells every component that the application is closing.
+  void Quit();
+
+  GameObject* FindObject(uint64_t id) const;
+
+ private:
+  friend class Scene;
+  friend class GameObject;
+  uint64_t NextObjectId() { return nextObjectId_++; }
+
+  std::map<std::string, SceneBuilder> builders_;
+  std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> current_;
+  std::string pendingScene_;
+  std::unordered_map<uint64_t, GameObject*> registry_;
+  uint64_t nextObjectId_ = 1;
+  Runtime* previous_ = nullptr;
+};
+
+// A weak reference to a component: answers null once its object is destroyed.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(T* component) : ptr_(component), id_(component ? component->gameObject().id() : 0) {}
+  T* get() const {
+    if (!ptr_) return nullptr;
+    GameObject* o = Runtime::Current().FindObject(id_);
+    return o && !o->IsDestroyed() ? ptr_ : nullptr;
+  }
+  T* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  T* ptr_ = nullptr;
+  uint64_t id_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "game/Game.h"
+
+#include "engine/Display.h"
+#include "game/core/LevelScene.h"
+#include "game/map/Aerostat.h"
+#include "game/ui/SceneLoader.h"
+
+namespace game {
+
+namespace {
+
+// A template that is one picture, as the designer's values name it.
+void AddSprite(engine::GameObject& object, const nlohmann::json& values, int order) {
+  auto* sprite = object.AddComponent<engine::SpriteRenderer>();
+  sprite->sprite = values.value("sprite", "");
+  sprite->sortingOrder = values.value("sortingOrder", order);
+}
+
+void RegisterTemplates(engine::Templates& templates) {
+  templates.Register("Aerostat", [](engine::GameObject& o, const nlohmann::json& v) {
+    AddSprite(o, v, 20);
+    auto* aerostat = o.AddComponent<Aerostat>();
+    aerostat->speed = v.value("speed", aerostat->speed);
+    aerostat->landingDuration = v.value("landingDuration", aerostat->landingDuration);
+    o.transform.localPosition = {v.value("x", 0.0f), v.value("y", 0.0f), 0};
+  });
+  templates.Register("NuclearBomb", [](engine::GameObject& o, const nlohmann::json& v) { AddSprite(o, v, 30); });
+  templates.Register("Explosion", [](engine::GameObject& o, const nlohmann::json& v) {
+    AddSprite(o, v, 25);
+    o.scene().Destroy(o, v.value("lifetime", 1.0));
+  });
+}
+
+}  // namespace
+
+void RegisterGame(engine::Runtime& runtime) {
+  RegisterTemplates(runtime.templates);
+  runtime.RegisterScene(SceneLoader::LEVEL, BuildLevelScene);
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/Runtime.h"
+
+namespace game {
+
+// Teaches a runtime the game: its scenes and its templates.
+void RegisterGame(engine::Runtime& runtime);
+
+}  // namespace game

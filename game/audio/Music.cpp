@@ -1,0 +1,60 @@
+#include "game/audio/Music.h"
+
+namespace game {
+
+void Music::Awake() {
+  AutoCleanupSingleton::Awake();
+  const auto& v = engine::Runtime::Current().templates.Values("Music");
+  if (v.contains("tracks") && v["tracks"].is_array())
+    for (auto& t : v["tracks"])
+      if (t.is_string()) tracks.push_back(t.get<std::string>());
+}
+
+void Music::Start() {
+  engine::Runtime::Current().DontDestroyOnLoad(gameObject());
+  Apply();
+}
+
+void Music::CheckSound() {
+  isSoundEnabled = engine::Runtime::Current().prefs.GetInt("music");
+  if (auto* music = engine::Runtime::Current().FindObjectOfType<Music>()) music->Apply();
+}
+
+void Music::Apply() {
+  isSoundEnabled = engine::Runtime::Current().prefs.GetInt("music");
+  if (isSoundEnabled == 0) {
+    if (!engine::Runtime::Current().scheduler.IsRunning(watcher_)) watcher_ = StartRoutine(Watcher());
+  } else if (auto* out = engine::Runtime::Current().platform.audio) {
+    out->StopMusic();
+  }
+}
+
+void Music::PlayTrack(int index) {
+  auto* out = engine::Runtime::Current().platform.audio;
+  if (!out || tracks.empty()) return;
+  position = index;
+  out->PlayMusic(tracks[static_cast<size_t>(index)], 1.0f, false);
+}
+
+engine::Routine Music::Watcher() {
+  auto& runtime = engine::Runtime::Current();
+  for (;;) {
+    co_await engine::WaitForSecondsRealtime{intervalCheckMusic};
+    auto* out = runtime.platform.audio;
+    if (!out) continue;
+    if (isSoundEnabled == 0 && !out->IsMusicPlaying() && !tracks.empty())
+      PlayTrack(runtime.cosmetic.Range(0, static_cast<int>(tracks.size())));
+    else if (isSoundEnabled == 1)
+      out->StopMusic();
+  }
+}
+
+void Music::SwitchTrack(int delta) {
+  if (tracks.empty()) return;
+  int next = position + delta;
+  if (next >= static_cast<int>(tracks.size())) next = 0;
+  if (next < 0) next = static_cast<int>(tracks.size()) - 1;
+  PlayTrack(next);
+}
+
+}  // namespace game

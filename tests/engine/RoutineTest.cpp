@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "support/TestRuntime.h"
+
+using namespace engine;
+using testing_support::TestRuntime;
+
+namespace {
+
+class Recorder : public Component {
+  Z_COMPONENT(Recorder)
+ public:
+  std::vector<std::string> steps;
+
+  Routine GameWait(double seconds, std::string tag) {
+    steps.push_back(tag + ":begin");
+    co_await WaitForSeconds{seconds};
+    steps.push_back(tag + ":end");
+  }
+  Routine RealWait(double seconds) {
+    co_await WaitForSecondsRealtime{seconds};
+    steps.push_back("real");
+  }
+  Routine Frames() {
+    co_await NextFrame{};
+    steps.push_back("frame1");
+    co_await NextFrame{};
+    steps.push_back("frame2");
+  }
+  Routine StopsItself() {
+    steps.push_back("before");
+    StopRoutine(self);
+    co_await NextFrame{};
+    steps.push_back("never");
+  }
+  Routine Destroyer() {
+    co_await WaitForSeconds{1};
+    gameObject().scene().Destroy(gameObject());
+    steps.push_back("destroyed-self");
+    co_await WaitForSeconds{1};
+    steps.push_back("after-destroy");
+  }
+  RoutineHandle self;
+};
+
+struct RoutineTest : ::testing::Test {
+  TestRuntime t;
+  Recorder* r = nullptr;
+  void SetUp() override { r = t.Empty().CreateObject("r").AddComponent<Recorder>(); }
+  void Frames(int n, double dt = 0.1) {
+    for (int i = 0; i < n; ++i) t.runtime.Step(dt);
+  }
+};
+
+TEST_F(RoutineTest, FirstStepRunsInsideStartAndTheRestAtTheDeadline) {
+  r->StartRoutine(r->GameWait(1.0, "a"));
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"a:begin"}));
+  Frames(9);  // 0.9 s: one frame short
+  EXPECT_EQ(r->steps.size(), 1u);
+  Frames(1);  // exactly 1.0 s
+  EXPECT_EQ(r->steps.back(), "a:end");
+}
+
+TEST_F(RoutineTest, RoutinesResumeInTheOrderTheyWereStarted) {
+  r->StartRoutine(r->GameWait(0.5, "a"));
+  r->StartRoutine(r->GameWait(0.5, "b"));
+  r->StartRoutine(r->GameWait(0.2, "c"));
+  Frames(5);
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"a:begin", "b:begin", "c:begin", "c:end", "a:end", "b:end"}));
+}
+
+TEST_F(RoutineTest, GameTimeStandsStillAtScaleZeroWhileRealTimeRuns) {
+  r->StartRoutine(r->GameWait(1.0, "g"));
+  r->StartRoutine(r->RealWait(1.0));
+  t.runtime.time.timeScale = 0;
+  Frames(30);
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"g:begin", "real"}));
+  t.runtime.time.timeScale = 2;  // twice as fast: 0.5 s of real time is enough
+  Frames(4);
+  EXPECT_EQ(r->steps.size(), 2u);
+  Frames(1);
+  EXPECT_EQ(r->steps.back(), "g:end");
+}
+
+TEST_F(RoutineTest, NextFrameWaitsExactlyOneFrame) {
+  r->StartRoutine(r->Frames());
+  EXPECT_TRUE(r->steps.empty());
+  Frames(1);
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"frame1"}));
+  Frames(1);
+  EXPECT_EQ(r->steps.back(), "frame2");
+}
+
+TEST_F(RoutineTest, StoppedRoutinesNeverResume) {
+  auto h = r->StartRoutine(r->GameWait(0.5, "a"));
+  EXPECT_TRUE(t.runtime.scheduler.IsRunning(h));
+  r->StopRoutine(h);
+  EXPECT_FALSE(t.runtime.scheduler.IsRunning(h));
+  r->self = RoutineHandle{0};
+  Frames(10);
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"a:begin"}));
+}
+
+TEST_F(RoutineTest, ARoutineMayStopItself) {
+  // The handle is known only after the first step; stop it on the next frame.
+  r->self = r->StartRoutine(r->Frames());
+  r->StopRoutine(r->self);
+  Frames(3);
+  EXPECT_TRUE(r->steps.empty());
+  EXPECT_EQ(t.runtime.scheduler.Count(), 0u);
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutinesAtTheEndOfTheFrame) {
+  r->StartRoutine(r->Destroyer());
+  r->StartRoutine(r->GameWait(5, "other"));
+  Frames(30);
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"other:begin", "destroyed-self"}));
+  EXPECT_EQ(t.runtime.scheduler.Count(), 0u);
+}
+
+TEST_F(RoutineTest, HidingTheObjectStopsItsRoutinesAndAHiddenObjectCannotStartOne) {
+  r->StartRoutine(r->GameWait(0.5, "a"));
+  r->gameObject().SetActive(false);
+  Frames(10);
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"a:begin"}));
+  testing_support::LogCapture log;
+  EXPECT_FALSE(r->StartRoutine(r->GameWait(0.5, "b")));
+  EXPECT_TRUE(log.Contains("inactive"));
+}
+
+}  // namespace
