@@ -3,6 +3,7 @@
 #include "engine/Display.h"
 #include "game/core/LevelScene.h"
 #include "game/map/Aerostat.h"
+#include "game/ui/LoadingMenu.h"
 #include "game/ui/SceneLoader.h"
 
 namespace game {
@@ -36,6 +37,8 @@ void RegisterTemplates(engine::Templates& templates) {
 void RegisterGame(engine::Runtime& runtime) {
   RegisterTemplates(runtime.templates);
   runtime.RegisterScene(SceneLoader::LEVEL, BuildLevelScene);
+  // Until the main menu exists, the loading screen opens the level.
+  runtime.RegisterScene(SceneLoader::LOADING, [](engine::Scene& s) { BuildLoadingScene(s, SceneLoader::LEVEL); });
 }
 
 }  // namespace game

@@ -2,8 +2,6 @@
 
 #include "engine/Display.h"
 #include "engine/Runtime.h"
-#include "game/audio/LevelAudio.h"
-#include "game/audio/Music.h"
 #include "game/characters/OffersController.h"
 #include "game/chronicle/PaintingsController.h"
 #include "game/core/Date.h"
@@ -11,7 +9,6 @@
 #include "game/core/LevelController.h"
 #include "game/core/Player.h"
 #include "game/map/CameraBehavior.h"
-#include "game/persistence/Localization.h"
 #include "game/persistence/SaveLoadData.h"
 #include "game/state/Reich.h"
 #include "game/ui/EndingsLevelUI.h"
@@ -22,25 +19,15 @@
 
 namespace game {
 
-namespace {
-// Objects that outlive the level are made only by the first scene that needs them.
-template <class T>
-void EnsurePersistent(engine::Scene& scene, const char* name) {
-  if (!engine::Runtime::Current().FindObjectOfType<T>()) scene.CreateObject(name).AddComponent<T>();
-}
-}  // namespace
 
 void BuildLevelScene(engine::Scene& scene) {
-  EnsurePersistent<Localization>(scene, "Localization");
-  EnsurePersistent<LevelAudio>(scene, "Level audio");
-  EnsurePersistent<Music>(scene, "Music");
-  EnsurePersistent<EndingsHolder>(scene, "Endings");
-
   auto& camera = scene.CreateObject("Main Camera");
   camera.AddComponent<engine::Camera>();
   camera.AddComponent<CameraBehavior>();
   scene.CreateObject("Global Volume").AddComponent<engine::PostProcessVolume>();
 
+  // The registry outlives the level; a later level's copy removes itself.
+  scene.CreateObject("Endings").AddComponent<EndingsHolder>();
   scene.CreateObject("Save data").AddComponent<SaveLoadData>();
   scene.CreateObject("Paintings").AddComponent<PaintingsController>();
   scene.CreateObject("Level controller").AddComponent<LevelController>();

@@ -10,7 +10,8 @@ namespace {
 class Recorder : public Component {
   Z_COMPONENT(Recorder)
  public:
-  std::vector<std::string> steps;
+  explicit Recorder(std::vector<std::string>& log) : steps(log) {}
+  std::vector<std::string>& steps;  // outlives the component
 
   Routine GameWait(double seconds, std::string tag) {
     steps.push_back(tag + ":begin");
@@ -45,8 +46,9 @@ class Recorder : public Component {
 
 struct RoutineTest : ::testing::Test {
   TestRuntime t;
+  std::vector<std::string> steps;
   Recorder* r = nullptr;
-  void SetUp() override { r = t.Empty().CreateObject("r").AddComponent<Recorder>(); }
+  void SetUp() override { r = t.Empty().CreateObject("r").AddComponent<Recorder>(steps); }
   void Frames(int n, double dt = 0.1) {
     for (int i = 0; i < n; ++i) t.runtime.Step(dt);
   }
@@ -114,7 +116,7 @@ TEST_F(RoutineTest, DestroyingTheOwnerStopsItsRoutinesAtTheEndOfTheFrame) {
   r->StartRoutine(r->Destroyer());
   r->StartRoutine(r->GameWait(5, "other"));
   Frames(30);
-  EXPECT_EQ(r->steps, (std::vector<std::string>{"other:begin", "destroyed-self"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"other:begin", "destroyed-self"}));
   EXPECT_EQ(t.runtime.scheduler.Count(), 0u);
 }
 

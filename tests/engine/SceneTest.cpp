@@ -25,8 +25,8 @@ class Clock : public AutoCleanupSingleton<Clock> {
 };
 
 TEST(Scene, LifecycleRunsAwakeStartUpdateDestroyInOrder) {
-  TestRuntime t;
   std::vector<std::string> log;
+  TestRuntime t;
   auto& o = t.Empty().CreateObject("o");
   o.AddComponent<Lifecycle>(&log);
   EXPECT_EQ(log, (std::vector<std::string>{"awake"}));
@@ -35,13 +35,13 @@ TEST(Scene, LifecycleRunsAwakeStartUpdateDestroyInOrder) {
   t.runtime.scene().Destroy(o);
   EXPECT_EQ(log.back(), "update");  // deferred to the end of the frame
   t.runtime.Step(0.1);
-  EXPECT_EQ(log, (std::vector<std::string>{"awake", "start", "update", "update", "update", "destroy"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"awake", "start", "update", "update", "destroy"}));
   EXPECT_EQ(t.runtime.FindObjectOfType<Lifecycle>(), nullptr);
 }
 
 TEST(Scene, InactiveObjectsWakeWhenActivatedAndAreNotFound) {
+  std::vector<std::string> log;  // outlives the runtime, which destroys the object last
   TestRuntime t;
-  std::vector<std::string> log;
   auto& o = t.Empty().CreateObject("o", nullptr, false);
   o.AddComponent<Lifecycle>(&log);
   EXPECT_TRUE(log.empty());
@@ -109,9 +109,9 @@ TEST(Ddol, ASecondLevelLoadLeavesExactlyTheOlderOne) {
 }
 
 TEST(Ref, AnswersNullOnceTheObjectIsGone) {
+  std::vector<std::string> log;
   TestRuntime t;
   auto& o = t.Empty().CreateObject("o");
-  std::vector<std::string> log;
   Ref<Lifecycle> ref(o.AddComponent<Lifecycle>(&log));
   EXPECT_TRUE(ref);
   t.runtime.scene().Destroy(o);

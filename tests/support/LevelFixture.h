@@ -1,0 +1,36 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "game/Game.h"
+#include "game/core/Player.h"
+#include "game/core/Settings.h"
+#include "game/persistence/Localization.h"
+#include "game/ui/SceneLoader.h"
+#include "support/TestRuntime.h"
+
+namespace testing_support {
+
+// A fresh level scene over the real assets. Class-wide game state (tables,
+// settings, gender) starts clean for every test.
+struct LevelFixture : ::testing::Test {
+  explicit LevelFixture(engine::PrefMap prefs = {}) : t(11, std::move(prefs)) {
+    game::Localization::Reset();
+    game::Settings::letterByLetter = 0;
+    game::Player::_gender = game::GenderType::None;
+    game::RegisterGame(t.runtime);
+  }
+  // Boots through the loading screen the first time, as the program does.
+  void LoadLevel() {
+    if (!t.runtime.FindObjectOfType<game::Localization>()) {
+      t.runtime.LoadSceneNow(game::SceneLoader::LOADING);
+      while (t.runtime.scene().name() != game::SceneLoader::LEVEL) t.runtime.Step(1.0 / 30.0);
+    } else {
+      t.runtime.LoadSceneNow(game::SceneLoader::LEVEL);
+    }
+  }
+  void Run(double seconds, double frame = 1.0 / 30.0) { t.runtime.Run(seconds, frame); }
+  engine::Runtime& runtime() { return t.runtime; }
+  TestRuntime t;
+};
+
+}  // namespace testing_support
