@@ -13,10 +13,13 @@ std::string Resources::FullPath(const std::string& path) const {
   if (path.empty() || relative.is_absolute()) return {};
   for (auto& part : relative)
     if (part == "..") return {};
-  fs::path full = fs::path(root_) / relative;
-  if (!full.has_extension()) full += ".txt";
-  std::error_code ec;
-  return fs::is_regular_file(full, ec) ? full.string() : std::string();
+  for (const auto& root : roots_) {
+    fs::path full = fs::path(root) / relative;
+    if (!full.has_extension()) full += ".txt";
+    std::error_code ec;
+    if (fs::is_regular_file(full, ec)) return full.string();
+  }
+  return {};
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) const {

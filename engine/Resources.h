@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -8,8 +9,10 @@ namespace engine {
 // an extension means a text resource (.txt), as string tables are named.
 class Resources {
  public:
-  explicit Resources(std::string root) : root_(std::move(root)) {}
-  const std::string& root() const { return root_; }
+  explicit Resources(std::string root) : roots_{std::move(root)} {}
+  const std::string& root() const { return roots_.front(); }
+  // A further folder searched after the first (assets made at build time).
+  void AddRoot(std::string root) { roots_.push_back(std::move(root)); }
 
   std::optional<std::string> LoadText(const std::string& path) const;
   // The file on disk behind a resource path, or empty when it is missing or the
@@ -17,7 +20,7 @@ class Resources {
   std::string FullPath(const std::string& path) const;
 
  private:
-  std::string root_;
+  std::vector<std::string> roots_;
 };
 
 }  // namespace engine

@@ -1,7 +1,11 @@
 #include "game/Game.h"
 
 #include "engine/Display.h"
+#include "game/audio/Music.h"
 #include "game/core/LevelScene.h"
+#include "game/core/Player.h"
+#include "game/core/Settings.h"
+#include "game/persistence/Localization.h"
 #include "game/map/Aerostat.h"
 #include "game/ui/LoadingMenu.h"
 #include "game/ui/SceneLoader.h"
@@ -33,6 +37,19 @@ void RegisterTemplates(engine::Templates& templates) {
 }
 
 }  // namespace
+
+void ResetRun() {
+  Localization::Reset();
+  Settings::letterByLetter = 0;
+  Settings::enableFullscreen = false;
+  Settings::doZoomIn = true;
+  Settings::canZoomOut = true;
+  Settings::doShowFightEffects = true;
+  Settings::performanceMode = PerformanceMode::Performance;
+  Settings::_currentLanguage = SystemLanguage::English;
+  Player::_gender = GenderType::None;
+  Music::isSoundEnabled = 0;
+}
 
 void RegisterGame(engine::Runtime& runtime) {
   RegisterTemplates(runtime.templates);

@@ -14,9 +14,7 @@ namespace testing_support {
 // settings, gender) starts clean for every test.
 struct LevelFixture : ::testing::Test {
   explicit LevelFixture(engine::PrefMap prefs = {}) : t(11, std::move(prefs)) {
-    game::Localization::Reset();
-    game::Settings::letterByLetter = 0;
-    game::Player::_gender = game::GenderType::None;
+    game::ResetRun();
     game::RegisterGame(t.runtime);
   }
   // Boots through the loading screen the first time, as the program does.

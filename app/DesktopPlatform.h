@@ -1,0 +1,117 @@
+#pragma once
+#include <SDL_mixer.h>
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "engine/Platform.h"
+#include "engine/Resources.h"
+
+namespace app {
+
+// Sound through SDL_mixer; with no sound device the game plays on silently.
+class SdlAudio : public engine::IAudioOut {
+ public:
+  explicit SdlAudio(const engine::Resources& resources);
+  ~SdlAudio() override;
+  void PlaySound(const std::string& clip, float volume) override;
+  void PlayMusic(const std::string& clip, float volume, bool loop) override;
+  void StopMusic() override;
+  void SetMusicVolume(float volume) override;
+  bool IsMusicPlaying() const override;
+
+ private:
+  std::string Find(const std::string& clip);
+  const engine::Resources& resources_;
+  bool open_ = false;
+  std::map<std::string, Mix_Chunk*> chunks_;
+  Mix_Music* music_ = nullptr;
+  std::set<std::string> missing_;
+};
+
+// The silent, offline platform of headless runs and screenshots.
+class SilentAudio : public engine::IAudioOut {
+ public:
+  void PlaySound(const std::string&, float) override {}
+  void PlayMusic(const std::string&, float, bool) override {}
+  void StopMusic() override {}
+  void SetMusicVolume(float) override {}
+  bool IsMusicPlaying() const override { return false; }
+};
+
+// Plain-text GET requests on a worker thread; answers reach the game in Poll().
+class CurlHttp : public engine::IHttp {
+ public:
+  CurlHttp();
+  ~CurlHttp() override;
+  void Get(const std::string& url, std::function<void(const engine::HttpResult&)> done) override;
+  void Poll() override;
+
+ private:
+  struct Job {
+    std::string url;
+    std::function<void(const engine::HttpResult&)> done;
+    engine::HttpResult result;
+  };
+  void Work();
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> pending_, finished_;
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+class OfflineHttp : public engine::IHttp {
+ public:
+  void Get(const std::string& url, std::function<void(const engine::HttpResult&)> done) override;
+  void Poll() override;
+
+ private:
+  std::vector<std::function<void(const engine::HttpResult&)>> waiting_;
+};
+
+// Opens web addresses with the desktop's own opener (never through a shell).
+class DesktopBrowser : public engine::IBrowser {
+ public:
+  explicit DesktopBrowser(bool enabled) : enabled_(enabled) {}
+  void OpenUrl(const std::string& url) override;
+
+ private:
+  bool enabled_;
+};
+
+class DesktopDevice : public engine::IDevice {
+ public:
+  explicit DesktopDevice(bool fixedDate) : fixedDate_(fixedDate) {}
+  int SystemLanguage() const override;
+  engine::CalendarDate Today() const override;
+  int ScreenWidth() const override { return width; }
+  int ScreenHeight() const override { return height; }
+  std::string Version() const override { return "0.1.0"; }
+  void Quit() override { quitRequested = true; }
+
+  int width = 1280, height = 720;
+  bool quitRequested = false;
+
+ private:
+  bool fixedDate_;
+};
+
+// There is no game service on the desktop: achievements and scores go to the log.
+class LoggingGameService : public engine::IGameService {
+ public:
+  void ReportAchievement(const std::string& id) override;
+  void ReportScore(const std::string& leaderboard, long score) override;
+};
+
+class NoAdverts : public engine::IAdverts {
+ public:
+  bool IsRewardedReady() const override { return false; }
+  void ShowRewarded(std::function<void(bool)> done) override { done(false); }
+};
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#include "app/Frame.h"
+
+#include "app/views/Views.h"
+#include "game/ui/SceneLoader.h"
+
+namespace app {
+
+Frame::Frame(SDL_Window* window, SDL_Renderer* renderer, const std::string& spritesFolder, float uiScale)
+    : renderer_(renderer), sprites_(renderer, spritesFolder), world_(renderer, sprites_), ui_(window, renderer, uiScale) {}
+
+void Frame::Draw(engine::Runtime& runtime, int width, int height, float deltaTime) {
+  world_.Draw(runtime, width, height);
+  ui_.NewFrame(width, height, deltaTime);
+  if (runtime.scene().name() == game::SceneLoader::LEVEL) views::DrawLevel(ui_);
+  ui_.Render();
+}
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "app/Game.h"
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "engine/Log.h"
+#include "game/Game.h"
+#include "game/persistence/Localization.h"
+
+namespace app {
+
+void StartLog(const std::string& file, bool quiet) {
+  auto out = std::make_shared<std::ofstream>();
+  if (!file.empty()) out->open(file, std::ios::app);
+  engine::Log::SetSink([out, quiet](engine::LogLevel level, std::string_view message) {
+    if (!quiet || level != engine::LogLevel::Info) engine::Log::WriteToStderr(level, message);
+    if (out->is_open()) *out << "[" << engine::ToString(level) << "] " << message << "\n" << std::flush;
+  });
+}
+
+GameRuntime::GameRuntime(const Options& options, const Paths& paths, bool interactive)
+    : browser(interactive), device(!interactive) {
+  engine::RuntimeOptions o;
+  o.seed = options.seedGiven ? options.seed : static_cast<uint64_t>(std::random_device{}());
+  o.assetsRoot = paths.assets;
+  o.persistentDataPath = paths.data;
+  // A headless reign is a simulation: it never changes the player's settings or endings.
+  if (interactive) o.preferences = std::make_unique<engine::JsonFilePreferences>(paths.PreferencesFile());
+  game::ResetRun();
+  runtime = std::make_unique<engine::Runtime>(std::move(o));
+  runtime->resources.AddRoot(ZENTRAVIA_GENERATED_ASSETS_DIR);
+  if (interactive) {
+    audio = std::make_unique<SdlAudio>(runtime->resources);
+    http = std::make_unique<CurlHttp>();
+  } else {
+    audio = std::make_unique<SilentAudio>();
+    http = std::make_unique<OfflineHttp>();
+  }
+  runtime->platform = {audio.get(), http.get(), &browser, &device, &gameService, &adverts};
+  game::RegisterGame(*runtime);
+}
+
+GameRuntime::~GameRuntime() { runtime.reset(); }
+
+}  // namespace app

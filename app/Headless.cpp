@@ -1,0 +1,40 @@
+#include "app/Headless.h"
+
+#include <ostream>
+
+#include "app/Game.h"
+#include "engine/Log.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/DayReport.h"
+#include "game/core/Date.h"
+#include "game/ui/SceneLoader.h"
+
+namespace app {
+
+int RunHeadless(const Options& options, const Paths& paths, std::ostream& out) {
+  GameRuntime game(options, paths, /*interactive=*/false);
+  engine::Runtime& runtime = *game.runtime;
+  const double frame = 1.0 / 30.0;
+
+  runtime.LoadSceneNow(game::SceneLoader::LOADING);
+  for (int guard = 0; runtime.scene().name() != game::SceneLoader::LEVEL && guard < 600; ++guard) runtime.Step(frame);
+  if (runtime.scene().name() != game::SceneLoader::LEVEL) {
+    engine::Log::Error("The level did not load");
+    return 1;
+  }
+
+  const uint64_t seed = options.seed;
+  runtime.scene().CreateObject("Automatic player").AddComponent<game::AutoPlayer>(game::ParseAutoplayMode(options.autoplay), seed);
+  game::Date::Instance()->OnDayTicked.push_back([&out] { out << game::DayReport::Day().dump() << "\n"; });
+
+  const double start = runtime.time.unscaledTime;
+  while (runtime.time.unscaledTime - start < options.seconds - 1e-9) {
+    runtime.Step(frame);
+    if (game::DayReport::Ending() != "running") break;
+  }
+  out << game::DayReport::Summary(seed).dump() << "\n";
+  out.flush();
+  return 0;
+}
+
+}  // namespace app

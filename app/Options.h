@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace app {
+
+enum class Mode { Play, Headless, Screenshot, Help };
+
+struct Options {
+  Mode mode = Mode::Play;
+  unsigned long long seed = 0;
+  bool seedGiven = false;
+  double seconds = 0;
+  std::string autoplay = "random";
+  std::string dataDir;
+  std::string screenshotFile;
+  std::string scene = "map";
+  int width = 1280, height = 720;
+  bool moveSoldiers = false;
+};
+
+// Reads the command line; on a mistake returns nothing and fills `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* HelpText();
+
+}  // namespace app

@@ -1,0 +1,35 @@
+#include "app/Paths.h"
+
+#include <cstdlib>
+
+#include "engine/Files.h"
+
+namespace app {
+
+namespace {
+std::string Xdg(const char* variable, const char* fallbackUnderHome) {
+  const char* value = std::getenv(variable);
+  if (value && value[0] == '/') return std::string(value) + "/zentravia";
+  const char* home = std::getenv("HOME");
+  return std::string(home && home[0] ? home : ".") + "/" + fallbackUnderHome + "/zentravia";
+}
+}  // namespace
+
+Paths Paths::Resolve(const std::string& dataDir) {
+  Paths p;
+  if (!dataDir.empty()) {
+    p.config = dataDir + "/config";
+    p.data = dataDir + "/data";
+    p.state = dataDir + "/state";
+  } else {
+    p.config = Xdg("XDG_CONFIG_HOME", ".config");
+    p.data = Xdg("XDG_DATA_HOME", ".local/share");
+    p.state = Xdg("XDG_STATE_HOME", ".local/state");
+  }
+  const char* assets = std::getenv("ZENTRAVIA_ASSETS");
+  p.assets = assets && assets[0] ? assets : ZENTRAVIA_ASSETS_DIR;
+  for (auto* folder : {&p.config, &p.data, &p.state}) engine::Files::CreateDirectories(*folder);
+  return p;
+}
+
+}  // namespace app

@@ -1,0 +1,109 @@
+#include "app/Ui.h"
+
+#include <backends/imgui_impl_sdl.h>
+#include <backends/imgui_impl_sdlrenderer.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace app {
+
+std::string FindFont(bool bold) {
+  if (const char* custom = std::getenv("ZENTRAVIA_FONT"); custom && !bold && engine::Files::Exists(custom)) return custom;
+  const char* candidates[] = {bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                                   : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                              bold ? "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf"
+                                   : "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"};
+  for (const char* path : candidates)
+    if (engine::Files::Exists(path)) return path;
+  throw std::runtime_error("No interface font found: install fonts-dejavu-core (./play does it for you)");
+}
+
+Ui::Ui(SDL_Window* window, SDL_Renderer* renderer, float scale_) : scale(scale_), window_(window) {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  // Keyboard navigation needs the keys the platform backend maps; without a window there are none.
+  if (window) io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+
+  // Latin, Cyrillic and the punctuation our texts use (dashes, quotes, ellipsis, №).
+  static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0400, 0x052F, 0x2010, 0x205E, 0x2116, 0x2116, 0x20AC, 0x20BD, 0};
+  body = io.Fonts->AddFontFromFileTTF(FindFont(false).c_str(), 19.0f * scale, nullptr, ranges);
+  title = io.Fonts->AddFontFromFileTTF(FindFont(true).c_str(), 26.0f * scale, nullptr, ranges);
+  if (!body || !title || !io.Fonts->Build()) throw std::runtime_error("The interface font atlas could not be built");
+
+  if (window)
+    ImGui_ImplSDL2_InitForSDLRenderer(window);
+  ImGui_ImplSDLRenderer_Init(renderer);
+  Style();
+}
+
+Ui::~Ui() {
+  ImGui_ImplSDLRenderer_Shutdown();
+  if (window_) ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext();
+}
+
+bool Ui::ProcessEvent(const SDL_Event& event) { return window_ && ImGui_ImplSDL2_ProcessEvent(&event); }
+
+void Ui::NewFrame(int width, int height, float deltaTime) {
+  ImGui_ImplSDLRenderer_NewFrame();
+  if (window_) {
+    ImGui_ImplSDL2_NewFrame();
+  } else {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+    io.DeltaTime = deltaTime > 0 ? deltaTime : 1.0f / 60.0f;
+  }
+  ImGui::NewFrame();
+}
+
+void Ui::Render() {
+  ImGui::Render();
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+// Paper, ink and the warm ochre of the Reich.
+void Ui::Style() {
+  ImGuiStyle& style = ImGui::GetStyle();
+  style.WindowRounding = 10;
+  style.FrameRounding = 8;
+  style.GrabRounding = 8;
+  style.PopupRounding = 8;
+  style.WindowBorderSize = 2;
+  style.FrameBorderSize = 1;
+  style.WindowPadding = ImVec2(22, 18);
+  style.FramePadding = ImVec2(16, 9);
+  style.ItemSpacing = ImVec2(12, 12);
+  style.WindowTitleAlign = ImVec2(0.5f, 0.5f);
+  style.ScaleAllSizes(scale);
+
+  ImVec4* c = style.Colors;
+  const ImVec4 paper(0.965f, 0.933f, 0.863f, 0.98f), ink(0.165f, 0.141f, 0.125f, 1.0f);
+  const ImVec4 ochre(0.867f, 0.659f, 0.263f, 1.0f), ochreLight(0.949f, 0.784f, 0.416f, 1.0f);
+  const ImVec4 ochreDark(0.737f, 0.529f, 0.169f, 1.0f);
+  c[ImGuiCol_Text] = ink;
+  c[ImGuiCol_TextDisabled] = ImVec4(0.45f, 0.40f, 0.36f, 1);
+  c[ImGuiCol_WindowBg] = paper;
+  c[ImGuiCol_ChildBg] = ImVec4(0, 0, 0, 0);
+  c[ImGuiCol_PopupBg] = paper;
+  c[ImGuiCol_Border] = ImVec4(0.478f, 0.325f, 0.102f, 1);
+  c[ImGuiCol_FrameBg] = ImVec4(1, 1, 1, 0.6f);
+  c[ImGuiCol_Button] = ochre;
+  c[ImGuiCol_ButtonHovered] = ochreLight;
+  c[ImGuiCol_ButtonActive] = ochreDark;
+  c[ImGuiCol_Header] = ochre;
+  c[ImGuiCol_HeaderHovered] = ochreLight;
+  c[ImGuiCol_HeaderActive] = ochreDark;
+  c[ImGuiCol_Separator] = ImVec4(0.478f, 0.325f, 0.102f, 0.6f);
+  c[ImGuiCol_NavHighlight] = ImVec4(0.12f, 0.39f, 0.38f, 1);
+  c[ImGuiCol_TitleBg] = ochreDark;
+  c[ImGuiCol_TitleBgActive] = ochreDark;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+#include "app/views/Views.h"
+#include "app/views/Widgets.h"
+#include "game/persistence/Localization.h"
+#include "game/ui/FinishMenu.h"
+
+namespace app::views {
+
+using game::Localization;
+
+void DrawFinishMenu(Ui& ui) {
+  auto* finish = game::FinishMenu::instance();
+  if (!finish || !finish->loseMenu.shown) return;
+  if (BeginPanel("##finish", 460)) {
+    Title(ui.title, Localization::GetLocalized("ui_title"));
+    Paragraph(finish->presidencyTime.text);
+    ImGui::Spacing();
+    if (Button(Localization::GetLocalized("ui_playAgain"), 0, true)) finish->PlayAgain();
+    if (finish->CanOpenMainMenu() && Button(Localization::GetLocalized("ui_mainMenu"))) finish->OpenMainMenu();
+    if (Button(Localization::GetLocalized("ui_rateGame"))) finish->RateTheGame();
+  }
+  EndPanel();
+}
+
+}  // namespace app::views

@@ -1,0 +1,20 @@
+#pragma once
+#include <imgui.h>
+
+#include <string>
+
+#include "engine/Widgets.h"
+
+namespace app::views {
+
+// A centred paper panel over a dimmed screen.
+bool BeginPanel(const char* id, float width, bool dim = true);
+void EndPanel();
+void Title(ImFont* font, const std::string& text);
+// A wide button; the first one of a panel takes the keyboard focus.
+bool Button(const std::string& label, float width = 0, bool focus = false);
+void Paragraph(const std::string& text);
+void RevealedParagraph(const engine::Label& label);
+float Scale();
+
+}  // namespace app::views

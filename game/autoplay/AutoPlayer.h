@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+
+namespace game {
+
+enum class AutoplayMode { Random, Accept, Decline, None };
+AutoplayMode ParseAutoplayMode(const std::string& text);
+
+// A stand-in player for headless runs and tests. It closes what a player would
+// close (the gender menu, boards, the new-day report) after a short human-like
+// delay, and answers: each answer moves the clock 6 hours, as the card does.
+// Its chance is its own, so watching it play never changes the reign's dice.
+class AutoPlayer : public engine::Component {
+  Z_COMPONENT(AutoPlayer)
+ public:
+  AutoPlayer(AutoplayMode mode, uint64_t seed) : mode_(mode), random_(seed ^ 0xA070A1A7ull) {}
+
+  int answers = 0;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  engine::Routine Answering();
+  engine::Routine Close(int what, double delay);
+  double HumanDelay(double low, double high) { return random_.RangeD(low, high); }
+
+  AutoplayMode mode_;
+  engine::Random random_;
+  engine::RoutineHandle closing_;
+};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "app/Headless.h"
+#include "app/Options.h"
+#include "app/Paths.h"
+#include "app/Window.h"
+#include "nlohmann/json.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<app::Options> Parse(std::vector<std::string> args) {
+  std::vector<char*> argv{const_cast<char*>("zentravia")};
+  for (auto& a : args) argv.push_back(a.data());
+  std::string error;
+  return app::ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+struct ProgramTest : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("zentravia-program-" + std::to_string(::getpid()));
+  void TearDown() override { fs::remove_all(dir); }
+  app::Paths PathsFor() { return app::Paths::Resolve(dir.string()); }
+  std::string Headless(const std::string& seed, const std::string& seconds) {
+    auto options = Parse({"--headless", "--seed", seed, "--seconds", seconds, "--data-dir", dir.string()});
+    std::ostringstream out;
+    EXPECT_EQ(app::RunHeadless(*options, PathsFor(), out), 0);
+    return out.str();
+  }
+};
+
+TEST(ProgramOptions, BadCommandLinesAreRefusedWithAReason) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--seed", "-3"}, {"--seconds"}, {"--autoplay", "sometimes"}, {"--size", "12"}, {"--frobnicate"},
+      {"--headless", "--screenshot", "x.png"}};
+  for (auto& args : bad) EXPECT_FALSE(Parse(args)) << args[0];
+  auto ok = Parse({"--screenshot", "a.png", "--size", "640x360", "--scene", "map"});
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(ok->mode, app::Mode::Screenshot);
+  EXPECT_EQ(ok->width, 640);
+}
+
+TEST_F(ProgramTest, TheSameSeedPrintsTheSameBytesAndDaysGoBy) {
+  const std::string first = Headless("42", "100");
+  EXPECT_EQ(first, Headless("42", "100"));
+  std::istringstream lines(first);
+  std::string line;
+  int days = 0;
+  nlohmann::json last;
+  while (std::getline(lines, line)) {
+    last = nlohmann::json::parse(line);
+    if (!last.contains("summary")) {
+      EXPECT_EQ(last["day"].get<int>(), 2 + days++);
+    }
+  }
+  EXPECT_GE(days, 3);
+  EXPECT_TRUE(last["summary"].get<bool>());
+  EXPECT_EQ(last["seed"].get<int>(), 42);
+  EXPECT_EQ(last["ending"], "running");
+  EXPECT_EQ(last["day"].get<int>(), days + 1);
+}
+
+TEST_F(ProgramTest, AScreenshotWithoutADisplayShowsTheScene) {
+  const fs::path file = dir / "shot.png";
+  fs::create_directories(dir);
+  auto options = Parse({"--screenshot", file.string(), "--seconds", "2", "--seed", "3", "--size", "640x360"});
+  ASSERT_EQ(app::RunScreenshot(*options, PathsFor()), 0);
+  SDL_Surface* shot = IMG_Load(file.string().c_str());
+  ASSERT_NE(shot, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+  std::set<Uint32> colours;
+  const auto* pixels = static_cast<const Uint32*>(rgba->pixels);
+  for (int i = 0; i < rgba->w * rgba->h; i += 7) colours.insert(pixels[i]);
+  EXPECT_EQ(rgba->w, 640);
+  EXPECT_GT(colours.size(), 50u);  // a picture, not a blank screen
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(shot);
+}
+
+}  // namespace
