@@ -55,6 +55,10 @@ void Ui::NewFrame(int width, int height, float deltaTime) {
   ImGui_ImplSDLRenderer_NewFrame();
   if (window_) {
     ImGui_ImplSDL2_NewFrame();
+    // Enter presses the focused button, as Space does.
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    ImGui::GetIO().NavInputs[ImGuiNavInput_Activate] =
+        keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_KP_ENTER] ? 1.0f : 0.0f;
   } else {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
