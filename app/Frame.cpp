@@ -11,7 +11,12 @@ Frame::Frame(SDL_Window* window, SDL_Renderer* renderer, const std::string& spri
 void Frame::Draw(engine::Runtime& runtime, int width, int height, float deltaTime) {
   world_.Draw(runtime, width, height);
   ui_.NewFrame(width, height, deltaTime);
-  if (runtime.scene().name() == game::SceneLoader::LEVEL) views::DrawLevel(ui_);
+  auto sprite = [this](const std::string& name, float pixelWidth) -> ImTextureID {
+    const auto& native = sprites_.Get(name, SpriteCache::kNativePixelsPerUnit);
+    if (!native.texture || native.worldWidth <= 0) return nullptr;
+    return sprites_.Get(name, pixelWidth / native.worldWidth).texture;
+  };
+  if (runtime.scene().name() == game::SceneLoader::LEVEL) views::DrawLevel(ui_, sprite);
   ui_.Render();
 }
 

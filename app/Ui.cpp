@@ -49,12 +49,30 @@ Ui::~Ui() {
   ImGui::DestroyContext();
 }
 
-bool Ui::ProcessEvent(const SDL_Event& event) { return window_ && ImGui_ImplSDL2_ProcessEvent(&event); }
+bool Ui::ProcessEvent(const SDL_Event& event) {
+  if (!window_) return false;
+  if (event.type == SDL_MOUSEMOTION) mouse_ = ImVec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+  if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+    mouse_ = ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+    const int button = event.button.button == SDL_BUTTON_LEFT ? 0 : event.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+    mouseDown_[button] = event.type == SDL_MOUSEBUTTONDOWN;
+    if (mouseDown_[button]) mousePressed_[button] = true;
+  }
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) mouse_ = ImVec2(-FLT_MAX, -FLT_MAX);
+  return ImGui_ImplSDL2_ProcessEvent(&event);
+}
 
 void Ui::NewFrame(int width, int height, float deltaTime) {
   ImGui_ImplSDLRenderer_NewFrame();
   if (window_) {
     ImGui_ImplSDL2_NewFrame();
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = mouse_;
+    for (int i = 0; i < 3; ++i) {
+      // A click shorter than a frame still counts.
+      io.MouseDown[i] = mouseDown_[i] || mousePressed_[i];
+      mousePressed_[i] = false;
+    }
     // Enter presses the focused button, as Space does.
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     ImGui::GetIO().NavInputs[ImGuiNavInput_Activate] =

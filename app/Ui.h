@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include <cfloat>
 #include <string>
 
 namespace app {
@@ -27,6 +28,11 @@ class Ui {
  private:
   void Style();
   SDL_Window* window_;
+  // The mouse as the events tell it: the backend's polling needs keyboard focus,
+  // which some desktops (and no desktop at all) never give.
+  ImVec2 mouse_{-FLT_MAX, -FLT_MAX};
+  bool mouseDown_[3] = {false, false, false};
+  bool mousePressed_[3] = {false, false, false};
 };
 
 // The font the interface uses; fails loudly when there is none.

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "game/core/Settings.h"
 #include "game/ui/EscapeKey.h"
+#include "game/ui/OfferUI.h"
 #include "game/ui/SceneLoader.h"
 
 namespace app {
@@ -31,6 +32,11 @@ float UiScaleFor(int height) { return std::clamp(height / 760.0f, 0.85f, 2.0f); 
 void OnKey(const SDL_KeyboardEvent& key, SDL_Window* window) {
   if (key.repeat) return;
   if (key.keysym.sym == SDLK_ESCAPE) game::PressEscape();
+  // The card answers to the arrows and to A/D as well as to its buttons.
+  if (auto* card = game::OfferUI::instance(); card && card->offerMenu.shown && !game::IsCardCovered()) {
+    if (key.keysym.sym == SDLK_LEFT || key.keysym.sym == SDLK_a) card->ClickedCancel();
+    if (key.keysym.sym == SDLK_RIGHT || key.keysym.sym == SDLK_d) card->ClickedAllow();
+  }
   if (key.keysym.sym == SDLK_F11) {
     const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -49,6 +49,7 @@ void Runtime::LoadSceneNow(const std::string& name) {
     return;
   }
   current_.reset();
+  Touch();
   current_ = std::make_unique<Scene>(name, *this);
   it->second(*current_);
 }

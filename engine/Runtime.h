@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -61,18 +62,19 @@ class Runtime {
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) {
-    std::vector<T*> found;
-    current_->FindObjectsOfType<T>(found, includeInactive);
-    persistent_->FindObjectsOfType<T>(found, includeInactive);
-    return found.empty() ? nullptr : found.front();
+    const auto& found = Found<T>(includeInactive);
+    return found.empty() ? nullptr : static_cast<T*>(found.front());
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> found;
-    current_->FindObjectsOfType<T>(found, includeInactive);
-    persistent_->FindObjectsOfType<T>(found, includeInactive);
-    return found;
+    const auto& found = Found<T>(includeInactive);
+    std::vector<T*> typed;
+    typed.reserve(found.size());
+    for (void* p : found) typed.push_back(static_cast<T*>(p));
+    return typed;
   }
+  // Any change to which objects exist or are active makes earlier searches stale.
+  void Touch() { ++structureVersion_; }
 
   // One frame: Start, Update, routines, due destructions, a pending scene load.
   void Step(double realStep);
@@ -87,6 +89,29 @@ class Runtime {
   friend class Scene;
   friend class GameObject;
   uint64_t NextObjectId() { return nextObjectId_++; }
+
+  // Searches by type are remembered until the scenes change shape: the game asks
+  // for its controllers every frame, and a level holds thousands of components.
+  template <class T>
+  const std::vector<void*>& Found(bool includeInactive) {
+    auto& entry = found_[{std::type_index(typeid(T)), includeInactive}];
+    if (entry.version != structureVersion_ || !entry.valid) {
+      std::vector<T*> found;
+      current_->FindObjectsOfType<T>(found, includeInactive);
+      persistent_->FindObjectsOfType<T>(found, includeInactive);
+      entry.objects.assign(found.begin(), found.end());
+      entry.version = structureVersion_;
+      entry.valid = true;
+    }
+    return entry.objects;
+  }
+  struct FoundEntry {
+    uint64_t version = 0;
+    bool valid = false;
+    std::vector<void*> objects;
+  };
+  std::map<std::pair<std::type_index, bool>, FoundEntry> found_;
+  uint64_t structureVersion_ = 0;
 
   std::map<std::string, SceneBuilder> builders_;
   std::unique_ptr<Scene> persistent_;

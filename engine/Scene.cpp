@@ -40,6 +40,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetParent(GameObject* parent) {
   if (parent == parent_ || parent == this) return;
+  scene_->runtime().Touch();  // a child takes on its new parent's activity
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
@@ -71,6 +72,7 @@ void GameObject::SetWorldPosition(Vec3 world) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+  scene_->runtime().Touch();
   component->gameObject_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
@@ -107,6 +109,7 @@ void GameObject::DeactivateComponents() {
 
 void GameObject::SetActive(bool active) {
   if (active == active_) return;
+  scene_->runtime().Touch();
   const bool wasActive = activeInHierarchy();
   active_ = active;
   if (!wasActive && activeInHierarchy())
@@ -145,6 +148,7 @@ void Scene::Destroy(GameObject& object, double delay) {
   }
   object.destroyed_ = true;
   object.scene().hasDestroyed_ = true;
+  runtime_.Touch();
   for (auto* child : object.children_) Destroy(*child);
 }
 
@@ -183,6 +187,7 @@ void Scene::DestroyDue(double now) {
 }
 
 void Scene::FlushDestroyed() {
+  if (hasDestroyed_) runtime_.Touch();
   while (hasDestroyed_) {
     hasDestroyed_ = false;
     // OnDestroy may destroy more; loop until the scene is quiet.
@@ -219,6 +224,7 @@ void Scene::UnloadAll() {
   unloading_ = true;
   // OnDestroy handlers may still create objects; those go in the next round.
   for (int round = 0; round < 8 && !objects_.empty(); ++round) {
+    runtime_.Touch();
     for (auto& o : objects_) o->destroyed_ = true;
     hasDestroyed_ = true;
     FlushDestroyed();
@@ -239,6 +245,7 @@ std::unique_ptr<GameObject> Scene::Take(GameObject& object) {
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
+  runtime_.Touch();
   object->scene_ = this;
   objects_.push_back(std::move(object));
 }

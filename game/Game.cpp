@@ -2,7 +2,10 @@
 
 #include "engine/Display.h"
 #include "game/audio/Music.h"
+#include "game/buildings/BuildingTemplates.h"
+#include "game/characters/CharacterCatalog.h"
 #include "game/core/LevelScene.h"
+#include "game/characters/Character.h"
 #include "game/core/Player.h"
 #include "game/core/Settings.h"
 #include "game/persistence/Localization.h"
@@ -48,11 +51,14 @@ void ResetRun() {
   Settings::performanceMode = PerformanceMode::Performance;
   Settings::_currentLanguage = SystemLanguage::English;
   Player::_gender = GenderType::None;
+  Character::isMandelaEffectEnabled = false;
   Music::isSoundEnabled = 0;
 }
 
 void RegisterGame(engine::Runtime& runtime) {
+  RegisterCharacters();
   RegisterTemplates(runtime.templates);
+  RegisterMapTemplates(runtime.templates);
   runtime.RegisterScene(SceneLoader::LEVEL, BuildLevelScene);
   // Until the main menu exists, the loading screen opens the level.
   runtime.RegisterScene(SceneLoader::LOADING, [](engine::Scene& s) { BuildLoadingScene(s, SceneLoader::LEVEL); });

@@ -19,7 +19,7 @@ void DrawInformationBoard(Ui& ui) {
 void DrawEndMessage(Ui& ui) {
   auto* level = game::LevelUI::instance();
   if (!level || !level->endMessage.shown) return;
-  if (BeginPanel("##endMessage", 520)) {
+  if (BeginPanel("##endMessage", 520, true, true)) {
     Paragraph(level->endMessageText.text);
     ImGui::Spacing();
     if (Button(game::Localization::GetLocalized("ui_close"), 0, true)) level->HideEndMessage();

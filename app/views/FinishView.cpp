@@ -10,7 +10,7 @@ using game::Localization;
 void DrawFinishMenu(Ui& ui) {
   auto* finish = game::FinishMenu::instance();
   if (!finish || !finish->loseMenu.shown) return;
-  if (BeginPanel("##finish", 460)) {
+  if (BeginPanel("##finish", 460, true, true)) {
     Title(ui.title, Localization::GetLocalized("ui_title"));
     Paragraph(finish->presidencyTime.text);
     ImGui::Spacing();

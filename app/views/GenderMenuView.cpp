@@ -11,7 +11,7 @@ using game::Localization;
 void DrawGenderMenu(Ui& ui) {
   auto* level = game::LevelUI::instance();
   if (!level || !level->genderMenu.shown) return;
-  if (BeginPanel("##gender", 520)) {
+  if (BeginPanel("##gender", 520, true, true)) {
     Title(ui.title, Localization::GetLocalized("ui_selectGender_title"));
     Paragraph(Localization::GetLocalized("ui_selectGender_text"));
     const float half = (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x) / 2;

@@ -2,10 +2,11 @@
 
 namespace app::views {
 
-void DrawLevel(Ui& ui) {
-  DrawHud(ui);
+void DrawLevel(Ui& ui, SpriteLookup sprite) {
+  DrawHud(ui, sprite);
   DrawNuclearWar(ui);
   DrawEndingNotice(ui);
+  DrawOfferCard(ui, sprite);
   DrawNewDayMenu(ui);
   DrawInformationBoard(ui);
   DrawGenderMenu(ui);

@@ -10,7 +10,7 @@ using game::Localization;
 void DrawPauseMenu(Ui& ui) {
   auto* pause = game::PauseMenu::instance();
   if (!pause || !pause->pauseMenu.shown) return;
-  if (BeginPanel("##pause", 420)) {
+  if (BeginPanel("##pause", 420, true, true)) {
     Title(ui.title, Localization::GetLocalized("ui_pause_title"));
     Paragraph(Localization::GetLocalized("ui_pause_text"));
     if (Button(Localization::GetLocalized("ui_resume"), 0, true)) pause->SwitchPause();

@@ -1,12 +1,19 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "app/Ui.h"
 
 namespace app::views {
 
+// A sprite as an interface picture `pixelWidth` pixels wide (null when missing).
+using SpriteLookup = std::function<ImTextureID(const std::string& name, float pixelWidth)>;
+
 // One view per screen of the level; each reads its screen's state and calls
 // its handlers. DrawLevel draws them in their stacking order.
-void DrawLevel(Ui& ui);
-void DrawHud(Ui& ui);
+void DrawLevel(Ui& ui, SpriteLookup sprite);
+void DrawHud(Ui& ui, SpriteLookup sprite);
+void DrawOfferCard(Ui& ui, SpriteLookup sprite);
 void DrawGenderMenu(Ui& ui);
 void DrawNewDayMenu(Ui& ui);
 void DrawInformationBoard(Ui& ui);

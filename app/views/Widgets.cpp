@@ -4,12 +4,13 @@ namespace app::views {
 
 float Scale() { return ImGui::GetIO().FontGlobalScale * (ImGui::GetFontSize() / 19.0f); }
 
-bool BeginPanel(const char* id, float width, bool dim) {
+bool BeginPanel(const char* id, float width, bool dim, bool topmost) {
   const ImVec2 display = ImGui::GetIO().DisplaySize;
   if (dim) ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), display, IM_COL32(20, 16, 12, 120));
   const float w = std::min(width * Scale(), display.x - 20);
   ImGui::SetNextWindowPos(ImVec2(display.x / 2, display.y / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
   ImGui::SetNextWindowSize(ImVec2(w, 0), ImGuiCond_Always);
+  if (topmost) ImGui::SetNextWindowFocus();
   return ImGui::Begin(id, nullptr,
                       ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                           ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |

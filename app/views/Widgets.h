@@ -8,7 +8,8 @@
 namespace app::views {
 
 // A centred paper panel over a dimmed screen.
-bool BeginPanel(const char* id, float width, bool dim = true);
+// A topmost panel stays above every other one while it is open (it wants an answer first).
+bool BeginPanel(const char* id, float width, bool dim = true, bool topmost = false);
 void EndPanel();
 void Title(ImFont* font, const std::string& text);
 // A wide button; the first one of a panel takes the keyboard focus.

@@ -4,17 +4,21 @@
 #include "game/core/Player.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/NewDayMenu.h"
+#include "game/ui/OfferUI.h"
 
 namespace game {
 
 namespace {
-enum Closable { kNone, kGender, kBoard, kNewDay };
+enum Closable { kNone, kGender, kBoard, kNewDay, kHiddenCard, kCard };
 
 int OpenClosable() {
   auto* ui = LevelUI::instance();
   if (ui && ui->genderMenu.shown) return kGender;
   if (ui && ui->informationBoard.shown) return kBoard;
   if (auto* menu = NewDayMenu::instance(); menu && menu->newDayMenu.shown) return kNewDay;
+  auto* card = OfferUI::instance();
+  if (card && card->showOfferButton.shown) return kHiddenCard;
+  if (card && card->offerMenu.shown) return kCard;
   return kNone;
 }
 }  // namespace
@@ -26,16 +30,13 @@ AutoplayMode ParseAutoplayMode(const std::string& text) {
   return AutoplayMode::Random;
 }
 
-void AutoPlayer::Start() {
-  if (mode_ != AutoplayMode::None) StartRoutine(Answering());
-}
-
 void AutoPlayer::Update() {
   if (engine::Runtime::Current().scheduler.IsRunning(closing_)) return;
   const int open = OpenClosable();
-  // Menus and reports get a moment of reading; they are closed on real time,
-  // since the new-day report pauses the game.
-  if (open != kNone) closing_ = StartRoutine(Close(open, HumanDelay(0.8, 2.5)));
+  if (open == kNone || (open == kCard && mode_ == AutoplayMode::None)) return;
+  // A card is read for a few seconds, a menu for a moment; on real time, since
+  // the new-day report pauses the game.
+  closing_ = StartRoutine(Close(open, open == kCard ? HumanDelay(1.5, 5.0) : HumanDelay(0.8, 2.5)));
 }
 
 engine::Routine AutoPlayer::Close(int what, double delay) {
@@ -50,17 +51,14 @@ engine::Routine AutoPlayer::Close(int what, double delay) {
       break;
     case kBoard: LevelUI::instance()->HideInformationBoeard(); break;
     case kNewDay: Date::Instance()->ok(); break;
+    case kHiddenCard: OfferUI::instance()->ClickShowHiddenOffer(); break;
+    case kCard: {
+      const bool accept = mode_ == AutoplayMode::Accept || (mode_ == AutoplayMode::Random && random_.Range(0, 2) == 0);
+      ++answers;
+      OfferUI::instance()->React(accept);
+      break;
+    }
     default: break;
-  }
-}
-
-engine::Routine AutoPlayer::Answering() {
-  // Until offers reach the card, an answer is a pause to think and six hours gone.
-  for (;;) {
-    co_await engine::WaitForSeconds{HumanDelay(2.0, 4.5)};
-    if (OpenClosable() != kNone) continue;
-    Date::Instance()->Tick();
-    ++answers;
   }
 }
 

@@ -11,8 +11,8 @@ AutoplayMode ParseAutoplayMode(const std::string& text);
 
 // A stand-in player for headless runs and tests. It closes what a player would
 // close (the gender menu, boards, the new-day report) after a short human-like
-// delay, and answers: each answer moves the clock 6 hours, as the card does.
-// Its chance is its own, so watching it play never changes the reign's dice.
+// delay, and answers the offers on the card. Its chance is its own, so its
+// choices never disturb the reign's dice.
 class AutoPlayer : public engine::Component {
   Z_COMPONENT(AutoPlayer)
  public:
@@ -21,11 +21,9 @@ class AutoPlayer : public engine::Component {
   int answers = 0;
 
  protected:
-  void Start() override;
   void Update() override;
 
  private:
-  engine::Routine Answering();
   engine::Routine Close(int what, double delay);
   double HumanDelay(double low, double high) { return random_.RangeD(low, high); }
 

@@ -3,6 +3,7 @@
 #include "engine/Display.h"
 #include "engine/Log.h"
 #include "game/audio/LevelAudio.h"
+#include "game/buildings/House.h"
 #include "game/core/LevelController.h"
 #include "game/persistence/Localization.h"
 #include "game/state/AState.h"
@@ -49,6 +50,7 @@ engine::Routine Date::DayLoop() {
 
 void Date::RunNewDay() {
   auto& runtime = engine::Runtime::Current();
+  for (House* house : runtime.FindObjectsOfType<House>()) house->GenerateWasteForDay();
   normalTimeScale = runtime.time.timeScale;
   SetDay(day + 1);
   hours = 0;

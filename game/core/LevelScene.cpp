@@ -2,17 +2,33 @@
 
 #include "engine/Display.h"
 #include "engine/Runtime.h"
+#include "game/buildings/BuildingData.h"
+#include "game/buildings/BuildingManager.h"
+#include "game/buildings/DystopiaBuildingController.h"
+#include "game/buildings/ReichBuildingController.h"
+#include "game/buildings/StateBuildingController.h"
 #include "game/characters/OffersController.h"
+#include "game/chronicle/Diary.h"
 #include "game/chronicle/PaintingsController.h"
+#include "game/characters/Characters.h"
+#include "game/chronicle/ReportController.h"
 #include "game/core/Date.h"
+#include "game/core/GameEvents.h"
 #include "game/core/EndingsHolder.h"
 #include "game/core/LevelController.h"
 #include "game/core/Player.h"
 #include "game/map/CameraBehavior.h"
+#include "game/map/Generator.h"
+#include "game/map/Map.h"
 #include "game/persistence/SaveLoadData.h"
+#include "game/state/Dystopia.h"
+#include "game/state/NeutralTerritory.h"
 #include "game/state/Reich.h"
+#include "game/state/Utopia.h"
 #include "game/ui/EndingsLevelUI.h"
 #include "game/ui/FinishMenu.h"
+#include "game/ui/IndicatorUI.h"
+#include "game/ui/OfferUI.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/NewDayMenu.h"
 #include "game/ui/PauseMenu.h"
@@ -33,7 +49,9 @@ void BuildLevelScene(engine::Scene& scene) {
   scene.CreateObject("Level controller").AddComponent<LevelController>();
   scene.CreateObject("Date").AddComponent<Date>();
   scene.CreateObject("Player").AddComponent<Player>();
-  scene.CreateObject("Offers").AddComponent<OffersController>();
+  scene.CreateObject("Characters").AddComponent<Characters>();
+  scene.CreateObject("World events").AddComponent<GameEvents>();
+  scene.CreateObject("Reports").AddComponent<ReportController>();
 
   auto& ui = scene.CreateObject("Canvas");
   ui.AddComponent<LevelUI>();
@@ -41,8 +59,29 @@ void BuildLevelScene(engine::Scene& scene) {
   ui.AddComponent<FinishMenu>();
   ui.AddComponent<PauseMenu>();
   ui.AddComponent<EndingsLevelUI>();
+  ui.AddComponent<IndicatorUI>();
+  ui.AddComponent<OfferUI>();
+  // The queue looks the card up when it is made.
+  scene.CreateObject("Offers").AddComponent<OffersController>();
+
+  // The map is generated on the first frame, before any state lays out its city.
+  scene.CreateObject("Building data").AddComponent<BuildingData>();
+  scene.CreateObject("Generator").AddComponent<Generator>();
+  scene.CreateObject("Map").AddComponent<Map>();
+  scene.CreateObject("Building manager").AddComponent<BuildingManager>();
 
   scene.CreateObject("Reich").AddComponent<Reich>();
+  scene.CreateObject("Utopia").AddComponent<Utopia>();
+  scene.CreateObject("Dystopia").AddComponent<Dystopia>();
+  scene.CreateObject("Neutral territory").AddComponent<NeutralTerritory>();
+  scene.CreateObject("Diary").AddComponent<Diary>();
+
+  // Each main state carries its city builder on its own object.
+  auto& runtime = engine::Runtime::Current();
+  if (auto* reich = runtime.FindObjectOfType<Reich>()) reich->gameObject().AddComponent<ReichBuildingController>();
+  if (auto* utopia = runtime.FindObjectOfType<Utopia>()) utopia->gameObject().AddComponent<StateBuildingController>();
+  if (auto* dystopia = runtime.FindObjectOfType<Dystopia>())
+    dystopia->gameObject().AddComponent<DystopiaBuildingController>();
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ bool EndingsLevelUI::IsEndingUnlocked(EndingType type) {
 }
 
 void EndingsLevelUI::UnlockEnding(EndingType type) {
+  reached = type;
   if (IsEndingUnlocked(type)) return;
   Ending& ending = EndingsHolder::Instance()->endings.at(type);
   ending.SetUnlocked(true);

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/AutoCleanupSingleton.h"
 #include "engine/Widgets.h"
 #include "game/core/Ending.h"
@@ -14,6 +16,8 @@ class EndingsLevelUI : public engine::AutoCleanupSingleton<EndingsLevelUI> {
   engine::Label notificationText;
 
   void UnlockEnding(EndingType type);
+  // The ending this reign has reached, whether or not it was new to the player.
+  std::optional<EndingType> reached;
   bool IsEndingUnlocked(EndingType type);
 
  private:

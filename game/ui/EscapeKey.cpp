@@ -24,4 +24,13 @@ void PressEscape() {
   if (pause) pause->SwitchPause();
 }
 
+bool IsCardCovered() {
+  auto* pause = PauseMenu::instance();
+  auto* ui = LevelUI::instance();
+  auto* menu = NewDayMenu::instance();
+  auto* finish = FinishMenu::instance();
+  return (pause && pause->isPaused) || (ui && (ui->genderMenu.shown || ui->endMessage.shown || ui->informationBoard.shown)) ||
+         (menu && menu->newDayMenu.shown) || (finish && finish->loseMenu.shown);
+}
+
 }  // namespace game

@@ -6,4 +6,7 @@ namespace game {
 // else pauses and resumes the game.
 void PressEscape();
 
+// Whether a screen that wants an answer first lies over the offer card.
+bool IsCardCovered();
+
 }  // namespace game

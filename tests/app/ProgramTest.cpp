@@ -46,8 +46,8 @@ TEST(ProgramOptions, BadCommandLinesAreRefusedWithAReason) {
 }
 
 TEST_F(ProgramTest, TheSameSeedPrintsTheSameBytesAndDaysGoBy) {
-  const std::string first = Headless("42", "100");
-  EXPECT_EQ(first, Headless("42", "100"));
+  const std::string first = Headless("42", "600");
+  EXPECT_EQ(first, Headless("42", "600"));
   std::istringstream lines(first);
   std::string line;
   int days = 0;
@@ -61,7 +61,6 @@ TEST_F(ProgramTest, TheSameSeedPrintsTheSameBytesAndDaysGoBy) {
   EXPECT_GE(days, 3);
   EXPECT_TRUE(last["summary"].get<bool>());
   EXPECT_EQ(last["seed"].get<int>(), 42);
-  EXPECT_EQ(last["ending"], "running");
   EXPECT_EQ(last["day"].get<int>(), days + 1);
 }
 

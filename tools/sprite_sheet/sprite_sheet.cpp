@@ -5,14 +5,26 @@
 //   sprite_sheet <folder> <out.png> --tiles   3x3 tilings of each hex look,
 //                                             a mixed coast and every object
 //                                             standing on a hex
+//   sprite_sheet <folder> <out.png> --units   a small battlefield (units,
+//                                             markers, hex outlines, effects)
+//                                             at 2x and at game size, and every
+//                                             animation as a strip of frames
+//   sprite_sheet <folder> <out.png> --ui      the panels, cards, icons and
+//                                             portraits put together at game
+//                                             size, with stand-in text
+//   options: --scale N (contact sheet at N x, cells grow to fit)
+//            --only a,b (only files whose name starts with a or b)
 //
-// Sprites are drawn at 2x their viewBox size. Files that fail to load or come
-// out fully transparent are listed on stderr and make the exit code 1.
+// Sprites are drawn at 2x their viewBox size unless said otherwise. Files that
+// fail to load or come out fully transparent are listed on stderr and make the
+// exit code 1.
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -23,7 +35,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kScale = 2;          // render size relative to the viewBox
+int kScale = 2;                    // render size relative to the viewBox (--scale)
 constexpr int kHexW = 60;          // hex top width in px at 1x
 constexpr int kRowStep = 52;       // vertical distance between hex rows
 constexpr int kHexH = 70;          // hex top viewBox height
@@ -33,11 +45,12 @@ struct Sprite {
     SDL_Surface* surf = nullptr;   // ARGB8888, kScale x viewBox size
 };
 
-// Loads an SVG at kScale times its own size; fitting into maxW x maxH if given.
-SDL_Surface* loadSvg(const fs::path& path, int maxW = 0, int maxH = 0) {
+// Loads an SVG at `scale` times its own size (0 = kScale); fitting into maxW x maxH if given.
+SDL_Surface* loadSvg(const fs::path& path, int maxW = 0, int maxH = 0, int scale = 0) {
+    if (scale <= 0) scale = kScale;
     SDL_Surface* natural = IMG_Load(path.string().c_str());
     if (!natural) return nullptr;
-    int w = natural->w * kScale, h = natural->h * kScale;
+    int w = natural->w * scale, h = natural->h * scale;
     SDL_FreeSurface(natural);
     if (maxW > 0 && (w > maxW || h > maxH)) {
         double f = std::min(double(maxW) / w, double(maxH) / h);
@@ -101,6 +114,8 @@ void text(SDL_Surface* dst, int x, int y, const std::string& s, Uint32 argb, int
         {'4', "101101111001001"}, {'5', "111100110001110"}, {'6', "011100111101111"},
         {'7', "111001010010010"}, {'8', "111101111101111"}, {'9', "111101111001110"},
         {'_', "000000000000111"}, {'-', "000000111000000"}, {'.', "000000000000010"},
+        {'+', "000010111010000"}, {':', "000010000010000"}, {',', "000000000010100"},
+        {'!', "010010010000010"}, {'?', "110001010000010"}, {'%', "101001010100101"},
     };
     for (char ch : s) {
         auto it = glyphs.find(ch);
@@ -139,8 +154,17 @@ void drawGrid(SDL_Surface* dst, const std::map<std::string, Sprite>& all, int ro
             }
 }
 
-int contactSheet(const std::vector<Sprite>& sprites, const char* out) {
-    const int cellW = 264, cellH = 196, label = 18, cols = 7;
+int contactSheet(const std::vector<Sprite>& sprites, const char* out, bool fitted) {
+    int cellW = 264, cellH = 196;
+    const int label = 18;
+    if (!fitted) {   // --scale given: cells grow to the biggest sprite
+        cellW = cellH = 0;
+        for (auto& s : sprites) {
+            cellW = std::max(cellW, s.surf->w + 16);
+            cellH = std::max(cellH, s.surf->h + 16);
+        }
+    }
+    const int cols = std::max(1, std::min<int>(7, 1900 / cellW));
     const int rows = int((sprites.size() + cols - 1) / cols);
     SDL_Surface* sheet = newSheet(cols * cellW + 8, rows * (cellH + label) + 8, 0xFF3A3F47);
     for (size_t i = 0; i < sprites.size(); ++i) {
@@ -155,6 +179,22 @@ int contactSheet(const std::vector<Sprite>& sprites, const char* out) {
     return rc;
 }
 
+bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+
+// Panels, portraits and icons drawn by the interface, not on the map.
+bool isUiArt(const std::string& n) {
+    for (const char* p : {"face_", "card_", "price_", "indicator_", "dot_", "board_", "report_", "end_",
+                          "accept_", "decline_", "pause_", "flag_", "app_icon", "sea_background",
+                          "nuclear_mushroom"})
+        if (startsWith(n, p)) return true;
+    return false;
+}
+
+// Markers, outlines and flames that only make sense on top of something else.
+bool isOverlay(const std::string& n) {
+    return startsWith(n, "outline_") || startsWith(n, "unit_can_turn") || startsWith(n, "platform_flame");
+}
+
 int tilesSheet(const std::map<std::string, Sprite>& all, const char* out) {
     std::vector<std::string> looks;
     for (auto& [name, sp] : all)
@@ -167,7 +207,7 @@ int tilesSheet(const std::map<std::string, Sprite>& all, const char* out) {
     std::vector<const Sprite*> objects;
     for (auto& [name, sp] : all)
         if (name.rfind("hex_", 0) != 0 && sp.surf->w <= 120 * kScale && sp.surf->h <= 80 * kScale &&
-            name.rfind("flag_", 0) != 0 && name != "app_icon")
+            !isUiArt(name) && !isOverlay(name))
             objects.push_back(&sp);
     const int objCols = 8;
     const int objRows = int((objects.size() + objCols - 1) / objCols);
@@ -185,17 +225,16 @@ int tilesSheet(const std::map<std::string, Sprite>& all, const char* out) {
         x += tileW + pad;
     }
 
-    // A small coast: the three states side by side, water around them.
+    // A small coast: the three states side by side, water around them. The sea
+    // goes down first so the land's cliff band shows along every shore.
     const char* coast[5] = {"wwwwwww", "wuurddw", "wuurrdd", "wuurddw", "wwwwwww"};
     int cy = pad + tileH + pad;
-    drawGrid(sheet, all, 5, 7, pad, cy, [&](int r, int c) -> std::string {
-        switch (coast[r][c]) {
-            case 'u': return "utopia";
-            case 'r': return "reich";
-            case 'd': return "dystopia";
-            default: return "water";
-        }
-    });
+    for (bool sea : {true, false})
+        drawGrid(sheet, all, 5, 7, pad, cy, [&](int r, int c) -> std::string {
+            char k = coast[r][c];
+            if ((k == 'w') != sea) return "";
+            return k == 'u' ? "utopia" : k == 'r' ? "reich" : k == 'd' ? "dystopia" : "water";
+        });
 
     // Objects: each centred on a hex centre, on the look its name hints at.
     int oy = cy + coastH + pad;
@@ -204,7 +243,9 @@ int tilesSheet(const std::map<std::string, Sprite>& all, const char* out) {
         std::string look = "reich";
         for (const char* l : {"utopia", "dystopia"})
             if (n.find(l) != std::string::npos) look = l;
-        if (n.find("sea") != std::string::npos || n.find("airship") != std::string::npos) look = "water";
+        if (n.find("sea") != std::string::npos || n.find("airship") != std::string::npos ||
+            n.rfind("ship", 0) == 0)
+            look = "water";
         if (n.find("socialist") != std::string::npos) look = "dystopia";
         int ox = pad + int(i % objCols) * (kHexW * kScale + pad);
         int top = oy + int(i / objCols) * (100 * kScale + pad) + 15 * kScale;
@@ -220,14 +261,317 @@ int tilesSheet(const std::map<std::string, Sprite>& all, const char* out) {
     return rc;
 }
 
+// ---------------------------------------------------------------------------
+// Sprites by name at any scale, loaded on first use (for --units and --ui).
+class Library {
+public:
+    explicit Library(const std::vector<fs::path>& files) {
+        for (auto& f : files) paths_[f.stem().string()] = f;
+    }
+    ~Library() {
+        for (auto& [k, s] : cache_) SDL_FreeSurface(s);
+    }
+    bool has(const std::string& n) const { return paths_.count(n) > 0; }
+    std::vector<std::string> names() const {
+        std::vector<std::string> v;
+        for (auto& [n, p] : paths_) v.push_back(n);
+        return v;
+    }
+    SDL_Surface* get(const std::string& n, int scale) {
+        auto key = std::make_pair(n, scale);
+        auto it = cache_.find(key);
+        if (it != cache_.end()) return it->second;
+        auto p = paths_.find(n);
+        SDL_Surface* s = p == paths_.end() ? nullptr : loadSvg(p->second, 0, 0, scale);
+        if (!s && p != paths_.end()) std::fprintf(stderr, "failed to load: %s\n", p->second.string().c_str());
+        cache_[key] = s;
+        return s;
+    }
+    // Draws sprite n with its centre at (cx, cy); false when it is missing.
+    bool centred(SDL_Surface* dst, const std::string& n, int scale, int cx, int cy) {
+        SDL_Surface* s = get(n, scale);
+        if (!s) return false;
+        blit(s, dst, cx - s->w / 2, cy - s->h / 2);
+        return true;
+    }
+    bool at(SDL_Surface* dst, const std::string& n, int scale, int x, int y) {
+        SDL_Surface* s = get(n, scale);
+        if (!s) return false;
+        blit(s, dst, x, y);
+        return true;
+    }
+
+private:
+    std::map<std::string, fs::path> paths_;
+    std::map<std::pair<std::string, int>, SDL_Surface*> cache_;
+};
+
+// Hex centre of (row, col) at `scale`, for a grid whose first hex top-left is (x0, y0).
+SDL_Point hexCentre(int row, int col, int x0, int y0, int scale) {
+    return {x0 + (col * kHexW + (row & 1) * kHexW / 2 + kHexW / 2) * scale,
+            y0 + (row * kRowStep + kHexH / 2) * scale};
+}
+
+// One thing standing on (or floating over) a hex: its sprite centre sits
+// (dx, dy) px (at 1x) from the hex centre.
+struct Put {
+    int row, col;
+    std::string name;
+    int dx = 0, dy = 0;
+};
+
+// The placement rules the game uses (see assets/sprites/README.md).
+constexpr int kCanTurnDy = -34;            // unit_can_turn centre above a unit's hex centre
+constexpr int kPlatformHover = -40;        // a landing platform, high over its hex
+const SDL_Point kFlameOffset[2] = {{-14, 32}, {14, 32}};   // flame centres from the platform centre
+
+void battlefield(SDL_Surface* dst, Library& lib, int x0, int y0, int scale) {
+    static const char* map[5] = {"uuurrrdd", "uurrrrdd", "uurrrddd", "wwrrrddw", "wwwwwwww"};
+    const int rows = 5, cols = 8;
+    auto look = [&](int r, int c) -> std::string {
+        switch (map[r][c]) {
+            case 'u': return "utopia";
+            case 'r': return "reich";
+            case 'd': return "dystopia";
+            default: return "water";
+        }
+    };
+    // Sea first, then land, each row back to front: sides, then tops.
+    for (bool sea : {true, false})
+        for (int r = 0; r < rows; ++r)
+            for (const char* part : {"_side", ""})
+                for (int c = 0; c < cols; ++c) {
+                    if ((map[r][c] == 'w') != sea) continue;
+                    SDL_Point p = hexCentre(r, c, x0, y0, scale);
+                    lib.at(dst, "hex_" + look(r, c) + part, scale, p.x - kHexW / 2 * scale, p.y - kHexH / 2 * scale);
+                }
+    // Hex outlines lie on the ground, under every object.
+    // The selected hex goes last so its line stays whole.
+    const Put outlines[] = {{1, 3, "outline_reachable"}, {1, 4, "outline_reachable"}, {2, 2, "outline_reachable"},
+                            {2, 4, "outline_reachable"}, {3, 3, "outline_reachable"}, {3, 2, "outline_reachable"},
+                            {1, 5, "outline_war"},       {2, 5, "outline_war"},       {1, 6, "outline_war"},
+                            {0, 5, "outline_war"},       {2, 3, "outline_select"}};
+    for (auto& o : outlines) {
+        SDL_Point p = hexCentre(o.row, o.col, x0, y0, scale);
+        lib.centred(dst, o.name, scale, p.x, p.y);
+    }
+    // Objects, back rows first. A unit that can still act gets the chevron.
+    std::vector<Put> things = {
+        {0, 0, "tree_2"},          {0, 2, "soldier_utopia"},  {0, 3, "lemming_reich", -14, 0},
+        {0, 4, "tank"},            {0, 4, "unit_can_turn", 0, kCanTurnDy},
+        {0, 6, "soldier_dystopia"}, {0, 7, "lemming_dystopia", 10, 0},
+        {1, 1, "soldier_utopia"},  {1, 1, "unit_can_turn", 0, kCanTurnDy},
+        {1, 2, "house_reich"},     {1, 4, "soldier_reich"},   {1, 6, "soldier_dystopia"},
+        {2, 0, "lemming_utopia_2", 8, 0}, {2, 0, "lemming_utopia", -12, 0},
+        {2, 3, "soldier_reich"},   {2, 3, "unit_can_turn", 0, kCanTurnDy},
+        {2, 5, "explosion_2"},     {2, 6, "soldier_dystopia"},
+        {3, 1, "ship_sail_2"},     {3, 4, "lemming_reich_2", 12, 0}, {3, 4, "platform", 0, kPlatformHover},
+        {3, 5, "explosion_3"},     {3, 7, "ship"},
+        {4, 3, "ship_sail_1"},     {4, 6, "explosion_1"}};
+    for (auto& t : things) {
+        SDL_Point p = hexCentre(t.row, t.col, x0, y0, scale);
+        int cx = p.x + t.dx * scale, cy = p.y + t.dy * scale;
+        if (t.name == "platform")   // the flames hang under the nozzles, behind the deck
+            for (int i = 0; i < 2; ++i)
+                lib.centred(dst, i ? "platform_flame_2" : "platform_flame_1", scale, cx + kFlameOffset[i].x * scale,
+                            cy + kFlameOffset[i].y * scale);
+        lib.centred(dst, t.name, scale, cx, cy);
+    }
+}
+
+// Frames of one animation, in order: "explosion_1.._3", "lemming_reich" + "_2",
+// "face_joe_idle/_blink/_speak".
+std::vector<std::vector<std::string>> animations(const Library& lib) {
+    std::map<std::string, std::vector<std::string>> groups;
+    for (auto& n : lib.names()) {
+        size_t u = n.find_last_of('_');
+        if (u == std::string::npos) continue;
+        std::string base = n.substr(0, u), tail = n.substr(u + 1);
+        bool number = !tail.empty() && std::all_of(tail.begin(), tail.end(), ::isdigit);
+        if (startsWith(n, "face_") && (tail == "idle" || tail == "blink" || tail == "speak")) {
+            groups[base].push_back(n);
+        } else if (number && (base.rfind("tree", 0) != 0)) {
+            if (groups[base].empty() && lib.has(base) && tail == "2") groups[base].push_back(base);
+            groups[base].push_back(n);
+        }
+    }
+    std::vector<std::vector<std::string>> out;
+    for (auto& [b, v] : groups) {
+        if (startsWith(b, "face_")) {   // idle, blink, speak
+            std::sort(v.begin(), v.end(), [](const std::string& a, const std::string& c) {
+                auto rank = [](const std::string& s) {
+                    return s.find("_idle") != std::string::npos ? 0 : s.find("_blink") != std::string::npos ? 1 : 2;
+                };
+                return rank(a) < rank(c);
+            });
+        }
+        if (v.size() > 1) out.push_back(v);
+    }
+    return out;
+}
+
+int unitsSheet(Library& lib, const char* out) {
+    const int pad = 24;
+    const int fieldW = (8 * kHexW + kHexW / 2), fieldH = (4 * kRowStep + 80);
+    auto anims = animations(lib);
+    // strip height: the tallest frame at 2x, plus the 1x copy under it
+    int stripsH = 0, stripsW = 0;
+    for (auto& a : anims) {
+        int w = 0, h = 0;
+        for (auto& n : a)
+            if (SDL_Surface* s = lib.get(n, 2)) {
+                w += s->w + 12;
+                h = std::max(h, s->h);
+            }
+        stripsW = std::max(stripsW, w + 260);
+        stripsH += h + h / 2 + pad + 14;
+    }
+    int w = std::max(pad + fieldW * 2 + pad + fieldW + pad, stripsW + 2 * pad);
+    int h = pad + fieldH * 2 + pad + stripsH + pad;
+    SDL_Surface* sheet = newSheet(w, h, 0xFF2B4C6F);
+
+    battlefield(sheet, lib, pad, pad, 2);
+    text(sheet, pad, pad + fieldH * 2 - 6, "2x", 0xFFF0F0F0);
+    battlefield(sheet, lib, pad + fieldW * 2 + pad, pad, 1);
+    text(sheet, pad + fieldW * 2 + pad, pad + fieldH + 8, "game size", 0xFFF0F0F0);
+
+    int y = pad + fieldH * 2 + pad;
+    for (auto& a : anims) {
+        int x = pad, hmax = 0;
+        for (auto& n : a)
+            if (SDL_Surface* s = lib.get(n, 2)) hmax = std::max(hmax, s->h);
+        checker(sheet, pad - 4, y - 4, stripsW - 252, hmax + hmax / 2 + 12);
+        for (auto& n : a) {
+            SDL_Surface* s2 = lib.get(n, 2);
+            SDL_Surface* s1 = lib.get(n, 1);
+            if (!s2 || !s1) continue;
+            blit(s2, sheet, x, y + hmax - s2->h);
+            blit(s1, sheet, x + (s2->w - s1->w) / 2, y + hmax + 4);
+            x += s2->w + 12;
+        }
+        std::string label = a.front();
+        text(sheet, pad + stripsW - 240, y + 4, label + " x" + std::to_string(a.size()), 0xFFF0F0F0);
+        y += hmax + hmax / 2 + pad + 14;
+    }
+    int rc = IMG_SavePNG(sheet, out);
+    SDL_FreeSurface(sheet);
+    return rc;
+}
+
+// Stand-in text: lines of the pixel font.
+void para(SDL_Surface* dst, int x, int y, const std::vector<std::string>& lines, Uint32 argb, int lead = 16) {
+    for (auto& l : lines) {
+        text(dst, x, y, l, argb);
+        y += lead;
+    }
+}
+
+int uiSheet(Library& lib, const char* out) {
+    const Uint32 inkText = 0xFF2A2420, softText = 0xFF6B5A45;
+    const int pad = 24;
+    const int w = pad + 3 * (480 + pad), h = pad + 480 + pad + 360 + pad + 130 + pad;
+    SDL_Surface* sheet = newSheet(w, h, 0xFF3A3F47);   // a dark panel colour, like the game's windows
+
+    // Three offer cards: portrait in the slot, stand-in text, price tag and the two stamps.
+    const char* faces[3] = {"face_mamontov_speak", "face_joe_idle", "face_unknown"};
+    const char* names[3] = {"mamontov, minister of finance", "joe, leader of the opposition", "a visitor"};
+    for (int i = 0; i < 3; ++i) {
+        int x = pad + i * (360 + pad + 40), y = pad;
+        lib.at(sheet, "card_frame", 1, x, y);
+        lib.at(sheet, faces[i], 1, x + 120, y + 30);
+        text(sheet, x + 180 - int(std::strlen(names[i])) * 4, y + 214, names[i], inkText);
+        para(sheet, x + 36, y + 246,
+             {"your majesty, the treasury", "is full of ideas and empty", "of money. a small tax on", "umbrellas would fix both.",
+              "", "+ budget     - rating"},
+             softText);
+        lib.at(sheet, "price_tag", 1, x + 30, y + 396);
+        text(sheet, x + 30 + 62, y + 396 + 19, "-25", inkText);
+        lib.at(sheet, "decline_button", 1, x + 196, y + 388);
+        lib.at(sheet, "accept_button", 1, x + 266, y + 388);
+    }
+
+    // The board, the morning report and the end message with stand-in text.
+    int y = pad + 480 + pad;
+    int x = pad;
+    lib.at(sheet, "board_frame", 1, x, y);
+    text(sheet, x + 72, y + 34, "notice: information board", inkText);
+    para(sheet, x + 40, y + 74, {"the ministry reminds citizens", "that queues are a sign of", "a healthy economy."}, softText);
+    x += 480 + pad;
+    lib.at(sheet, "report_frame", 1, x, y);
+    text(sheet, x + 76, y + 26, "morning report, day 12", inkText);
+    para(sheet, x + 32, y + 96,
+         {"population    1204   +12", "ecology         61    -2", "rating          48    +1", "budget         310   -25", "",
+          "the west built another", "bicycle lane. the east built", "another wall."},
+         softText, 18);
+    x += 480 + pad;
+    lib.at(sheet, "end_message", 1, x, y);
+    text(sheet, x + 240 - 15 * 4, y + 86, "the reich has fallen", inkText);
+    para(sheet, x + 56, y + 120, {"the archives will remember", "your reign, filed in triplicate."}, softText);
+
+    // The top bar: indicators with values and the markers of the offer on screen.
+    y += 360 + pad;
+    x = pad;
+    const char* ind[4] = {"population", "ecology", "rating", "budget"};
+    const char* val[4] = {"1204", "61", "48", "310"};
+    for (int i = 0; i < 4; ++i) {
+        lib.at(sheet, std::string("indicator_") + ind[i], 1, x, y);
+        text(sheet, x + 54, y + 18, val[i], 0xFFF0F0F0);
+        lib.at(sheet, std::string("dot_") + ind[i], 1, x + 54 + 8 * int(std::strlen(val[i])) + 4, y + 16);
+        x += 150;
+    }
+    lib.at(sheet, "pause_icon", 1, x, y + 8);
+    x += 60;
+    // Each marker alone at 1x, 2x and 4x, to check that the shapes differ.
+    for (int sc : {1, 2, 4}) {
+        for (int i = 0; i < 4; ++i) {
+            lib.at(sheet, std::string("dot_") + ind[i], sc, x, y + (sc == 4 ? 0 : 24 - 8 * sc));
+            x += 16 * sc + 8;
+        }
+        x += 16;
+    }
+    // The buttons at 2x.
+    lib.at(sheet, "accept_button", 2, x, y - 10);
+    lib.at(sheet, "decline_button", 2, x + 136, y - 10);
+
+    int rc = IMG_SavePNG(sheet, out);
+    SDL_FreeSurface(sheet);
+    return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <sprite folder> <out.png> [--tiles]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <sprite folder> <out.png> [--tiles|--units|--ui] [--scale N] [--only a,b,...]\n", argv[0]);
         return 2;
     }
-    const bool tiles = argc > 3 && std::strcmp(argv[3], "--tiles") == 0;
+    bool tiles = false, fitted = true, units = false, ui = false;
+    std::vector<std::string> only;   // name prefixes to keep; empty = all
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--tiles") == 0) {
+            tiles = true;
+        } else if (std::strcmp(argv[i], "--units") == 0) {
+            units = true;
+        } else if (std::strcmp(argv[i], "--ui") == 0) {
+            ui = true;
+        } else if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
+            kScale = std::max(1, std::min(8, std::atoi(argv[++i])));
+            fitted = false;
+        } else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) {
+            std::string list = argv[++i];
+            size_t a = 0;
+            while (a <= list.size()) {
+                size_t b = list.find(',', a);
+                if (b == std::string::npos) b = list.size();
+                if (b > a) only.push_back(list.substr(a, b - a));
+                a = b + 1;
+            }
+        } else {
+            std::fprintf(stderr, "unknown option: %s\n", argv[i]);
+            return 2;
+        }
+    }
+    if (tiles) kScale = 2;   // the tile layout is built for 2x
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_Init(0) != 0 || (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
         std::fprintf(stderr, "SDL init failed: %s\n", SDL_GetError());
@@ -237,7 +581,12 @@ int main(int argc, char** argv) {
     std::vector<fs::path> files;
     std::error_code ec;
     for (auto& e : fs::directory_iterator(argv[1], ec))
-        if (e.path().extension() == ".svg") files.push_back(e.path());
+        if (e.path().extension() == ".svg") {
+            std::string stem = e.path().stem().string();
+            bool keep = only.empty();
+            for (auto& p : only) keep = keep || stem.rfind(p, 0) == 0;
+            if (keep) files.push_back(e.path());
+        }
     if (ec) {
         std::fprintf(stderr, "cannot read %s: %s\n", argv[1], ec.message().c_str());
         return 2;
@@ -248,7 +597,7 @@ int main(int argc, char** argv) {
     std::vector<Sprite> sprites;
     for (auto& f : files) {
         // The contact sheet fits big sprites into a cell; the tiles need 2x exactly.
-        SDL_Surface* s = tiles ? loadSvg(f) : loadSvg(f, 248, 180);
+        SDL_Surface* s = (tiles || !fitted) ? loadSvg(f) : loadSvg(f, 248, 180);
         if (!s) {
             std::fprintf(stderr, "failed to load: %s (%s)\n", f.string().c_str(), IMG_GetError());
             ++bad;
@@ -262,12 +611,15 @@ int main(int argc, char** argv) {
     }
 
     int rc;
-    if (tiles) {
+    if (units || ui) {
+        Library lib(files);
+        rc = units ? unitsSheet(lib, argv[2]) : uiSheet(lib, argv[2]);
+    } else if (tiles) {
         std::map<std::string, Sprite> byName;
         for (auto& s : sprites) byName[s.name] = s;
         rc = tilesSheet(byName, argv[2]);
     } else {
-        rc = contactSheet(sprites, argv[2]);
+        rc = contactSheet(sprites, argv[2], fitted);
     }
     if (rc != 0) std::fprintf(stderr, "cannot save %s: %s\n", argv[2], IMG_GetError());
     std::printf("%zu sprites -> %s\n", sprites.size(), argv[2]);

@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+using OfferCondition = std::function<bool()>;
+using CalculatePrice = std::function<int()>;
+using DoWhenOfferShown = std::function<void()>;
+
+// One proposal a character puts before the player. A key offer's text is the
+// key nameKey + "_" + text; a ready-text offer carries its finished text.
+struct Offer {
+  int senderId = 0;
+  std::string text;
+  int reactionId = 0;
+  std::optional<std::vector<int>> dots;
+  float probability = 0;
+  OfferCondition offerCondition = [] { return true; };
+  CalculatePrice calculatePrice;
+  DoWhenOfferShown doWhenOfferShown;
+  bool doTranslate = true;
+
+  // Queued by number only.
+  static std::shared_ptr<Offer> Numbered(const std::string& text, int reactionId, int senderId,
+                                         std::optional<std::vector<int>> dots = std::nullopt,
+                                         CalculatePrice calculatePrice = nullptr);
+  // Drawn at random with its probability, while its condition holds.
+  static std::shared_ptr<Offer> Random(float probability, OfferCondition offerCondition, const std::string& text,
+                                       int reactionId, int senderId, std::optional<std::vector<int>> dots = std::nullopt,
+                                       CalculatePrice calculatePrice = nullptr);
+  // As Random, with an action run at the moment of the draw.
+  static std::shared_ptr<Offer> RandomWithAction(float probability, OfferCondition offerCondition, const std::string& text,
+                                                 int reactionId, int senderId, DoWhenOfferShown doWhenOfferShown,
+                                                 std::optional<std::vector<int>> dots = std::nullopt,
+                                                 CalculatePrice calculatePrice = nullptr);
+  // A text the character composed itself, shown as it stands.
+  static std::shared_ptr<Offer> Ready(int senderId, const std::string& localizedText, int reactionId,
+                                      std::optional<std::vector<int>> dots = std::nullopt);
+
+  std::string ToString() const;
+};
+
+}  // namespace game

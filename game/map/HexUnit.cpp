@@ -1,0 +1,22 @@
+#include "game/map/HexUnit.h"
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace game {
+
+HexUnit HexUnit::ForState(std::string_view stateClassName) {
+  HexUnit look;
+  const std::string name = "HexUnit_" + std::string(stateClassName);
+  const auto& values = engine::Runtime::Current().templates.Values(name);
+  if (values.empty()) {
+    engine::Log::Warning("templates.json has no hex look " + name);
+    return look;
+  }
+  look.sprite = values.value("sprite", "");
+  look.depthSprite = values.value("depthSprite", "");
+  look.reliefType = values.value("reliefType", std::string("Plain")) == "Water" ? ReliefType::Water : ReliefType::Plain;
+  return look;
+}
+
+}  // namespace game

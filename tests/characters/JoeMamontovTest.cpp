@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "game/characters/Characters.h"
+#include "game/characters/Joe.h"
+#include "game/characters/Mamontov.h"
+#include "game/characters/OffersController.h"
+#include "game/core/Date.h"
+#include "game/state/Economy.h"
+#include "game/state/Reich.h"
+#include "game/state/Society.h"
+#include "game/ui/EndingsLevelUI.h"
+#include "game/ui/FinishMenu.h"
+#include "support/LevelFixture.h"
+
+using namespace game;
+
+namespace {
+
+// A level a few seconds in, with the registry's own schedule stopped so each
+// test decides who is present.
+struct CharacterLevel : testing_support::LevelFixture {
+  CharacterLevel() : LevelFixture({{"Language", 10}, {"GenderSession", 1}}) {}
+  Characters* registry = nullptr;
+  OffersController* queue = nullptr;
+  void SetUp() override {
+    LoadLevel();
+    Run(0.1);
+    registry = Characters::Instance();
+    registry->StopAllRoutines();
+    queue = OffersController::Instance();
+    queue->canShowOffer = false;  // the tests look at the queue, not the card
+    Run(3);  // the states have laid out their starting values
+  }
+  template <class T>
+  T* Arrive(const char* type) {
+    auto* character = static_cast<T*>(registry->CreateCharacter(type));
+    Run(0.5);  // names and offers are built
+    return character;
+  }
+  Reich& reich() { return *Reich::instance(); }
+  bool Queued(int senderId, int reaction) {
+    for (auto& o : queue->offers)
+      if (o->senderId == senderId && o->reactionId == reaction) return true;
+    return false;
+  }
+};
+
+TEST_F(CharacterLevel, TheRegistryBringsPresentClassesOnTheirDaysOnly) {
+  registry->charactersToCreate.clear();
+  registry->instances.clear();
+  registry->AddCharacter("Dictator", 1);  // not in this build: nothing, no crash
+  registry->AddCharacter("Mamontov", 1);
+  registry->AddCharacter("Joe", 3);
+  for (const auto& entry : std::vector(registry->charactersToCreate)) registry->TryToCreateCharacter(entry);
+  ASSERT_EQ(registry->instances.size(), 1u);
+  EXPECT_EQ(registry->instances[0]->TypeName(), "Mamontov");
+  EXPECT_EQ(registry->CreateCharacter("Mamontov"), nullptr);  // one of each class
+  Date::Instance()->SetDay(3);
+  for (const auto& entry : std::vector(registry->charactersToCreate)) registry->TryToCreateCharacter(entry);
+  ASSERT_EQ(registry->instances.size(), 2u);
+  EXPECT_EQ(registry->GetCharacter(CharacterIds::Joe)->TypeName(), "Joe");
+  Run(0.5);
+  EXPECT_EQ(registry->GetCharacter(CharacterIds::Joe)->GetSelfName(), "Joe Average");
+  Character::isMandelaEffectEnabled = true;
+  EXPECT_EQ(registry->GetCharacter(CharacterIds::Joe)->GetSelfName(), "Joe Averidge");
+  Character::isMandelaEffectEnabled = false;
+}
+
+TEST_F(CharacterLevel, AnswerTimingFollowsTheWorkedExample) {
+  registry->instances.clear();
+  auto* mamontov = Arrive<Mamontov>("Mamontov");
+  registry->instances.assign(14, mamontov);
+  queue->StopAllOffers();
+  for (int i = 0; i < 100; ++i) {
+    const double t = Character::CalculateDeltaTime(0.1);
+    ASSERT_GE(t, 38.64 - 1e-6);
+    ASSERT_LE(t, 54.096 + 1e-6);
+  }
+}
+
+TEST_F(CharacterLevel, JoeAsksOnceAtFifteenAndEndsTheReignAtZero) {
+  auto* joe = Arrive<Joe>("Joe");
+  struct Case {
+    int rating;
+    bool lowOffer;
+  } cases[] = {{16, false}, {15, true}};
+  for (auto& c : cases) {
+    queue->StopAllOffers();
+    joe->showedLowRatingNotification = false;
+    reich().SetRating(c.rating);
+    Run(14.1);
+    EXPECT_EQ(Queued(CharacterIds::Joe, static_cast<int>(JoeReactions::LowRating)), c.lowOffer) << c.rating;
+  }
+  queue->StopAllOffers();
+  Run(14.1);
+  EXPECT_FALSE(Queued(CharacterIds::Joe, static_cast<int>(JoeReactions::LowRating)));  // once only
+
+  reich().SetRating(0);
+  Run(14.1);
+  ASSERT_EQ(queue->count(), 1u);
+  EXPECT_TRUE(Queued(CharacterIds::Joe, static_cast<int>(JoeReactions::ZeroRating)));
+  EXPECT_FALSE(queue->canAddOffers);
+  joe->React(static_cast<int>(JoeReactions::ZeroRating), false);
+  EXPECT_EQ(EndingsLevelUI::instance()->reached, EndingType::Tarvane);
+  EXPECT_TRUE(FinishMenu::instance()->loseMenu.shown);
+  EXPECT_EQ(runtime().prefs.GetInt("PlayedGames"), 1);
+}
+
+TEST_F(CharacterLevel, AnEmptyCountryEndsWithGenocide) {
+  auto* joe = Arrive<Joe>("Joe");
+  reich().society->SetPopulation(0);
+  Run(14.1);
+  EXPECT_TRUE(Queued(CharacterIds::Joe, static_cast<int>(JoeReactions::Lose_genocide)));
+  joe->React(static_cast<int>(JoeReactions::Lose_genocide), true);
+  EXPECT_EQ(EndingsLevelUI::instance()->reached, EndingType::Genocide);
+}
+
+TEST_F(CharacterLevel, JoesAnswersMoveTheRatingsAsPromised) {
+  auto* joe = Arrive<Joe>("Joe");
+  reich().SetRating(40);
+  joe->SetRating(15);
+  joe->React(static_cast<int>(JoeReactions::LowRating), false);
+  EXPECT_EQ(reich().Rating(), 39);
+  EXPECT_GE(joe->Rating(), 18);
+  EXPECT_LE(joe->Rating(), 19);
+  joe->SetRating(250);
+  EXPECT_EQ(joe->Rating(), 100);
+  Date::Instance()->SetDay(1);
+  EXPECT_EQ(Joe::CalculatePenaltyCorruptionPayment(), 11);
+  Date::Instance()->SetDay(10);
+  for (int i = 0; i < 50; ++i) {
+    const int penalty = Joe::CalculatePenaltyCorruptionPayment();
+    ASSERT_GE(penalty, 20);
+    ASSERT_LE(penalty, 24);
+  }
+  joe->React(static_cast<int>(JoeReactions::LowRating), true);
+  EXPECT_EQ(EndingsLevelUI::instance()->reached, EndingType::Democrat);
+}
+
+TEST_F(CharacterLevel, MamontovRescuesTheFirstEmptyTreasuryAndEndsTheSecond) {
+  auto* mamontov = Arrive<Mamontov>("Mamontov");
+  queue->StopAllOffers();
+  reich().economy->SetBudget(-1);
+  Run(15.1);
+  EXPECT_EQ(mamontov->timesBunkrupted, 1);
+  EXPECT_TRUE(Queued(CharacterIds::Mamontov, static_cast<int>(MamontovReactions::PreventBunkrupcyAds)));
+  EXPECT_TRUE(queue->canAddOffers);
+  queue->StopAllOffers();
+  Run(15.1);  // still negative at the next check: the end
+  ASSERT_EQ(queue->count(), 1u);
+  EXPECT_TRUE(Queued(CharacterIds::Mamontov, static_cast<int>(MamontovReactions::NoBudget)));
+  EXPECT_FALSE(queue->canAddOffers);
+  EXPECT_EQ(EndingsLevelUI::instance()->reached, EndingType::PoorEconomy);
+  EXPECT_EQ(t.platform.gameService.achievements.back(), "achievement_poor_economy");
+}
+
+TEST_F(CharacterLevel, DecliningTheRescueIsBankruptcyAtOnce) {
+  auto* mamontov = Arrive<Mamontov>("Mamontov");
+  mamontov->React(static_cast<int>(MamontovReactions::PreventBunkrupcyAds), false);
+  EXPECT_EQ(EndingsLevelUI::instance()->reached, EndingType::PoorEconomy);
+  EXPECT_TRUE(FinishMenu::instance()->loseMenu.shown);
+}
+
+TEST_F(CharacterLevel, MamontovsTaxesAndMigrants) {
+  auto* mamontov = Arrive<Mamontov>("Mamontov");
+  reich().economy->incomeTax = 0.2f;
+  mamontov->React(static_cast<int>(MamontovReactions::RaiseIncomeTax), true);
+  EXPECT_NEAR(reich().economy->incomeTax, 0.21f, 1e-6);
+  Society& society = *reich().society;
+  society.SetPopulation(society.maxPeopleAvailable);  // a full town
+  const int full = society.Population();
+  const float crime = society.CrimeRate();
+  mamontov->React(static_cast<int>(MamontovReactions::ImportMigrants), true);
+  Run(35.1);
+  EXPECT_EQ(society.Population(), full);  // no answers, so no day has turned meanwhile
+  EXPECT_FLOAT_EQ(society.CrimeRate(), crime + 0.25f);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "game/characters/Character.h"
+#include "game/characters/Characters.h"
+#include "game/core/Ending.h"
+#include "game/core/EndingsHolder.h"
+#include "game/persistence/Localization.h"
+#include "game/state/AState.h"
+#include "support/LevelFixture.h"
+
+using namespace game;
+namespace fs = std::filesystem;
+
+namespace {
+
+StringTable Table(const std::string& language) {
+  StringTable table;
+  for (const char* name : {"ui", "main"}) {
+    std::ifstream in(fs::path(ZENTRAVIA_SOURCE_DIR) / "assets/Localization" / (std::string(name) + "_" + language + ".txt"));
+    std::stringstream text;
+    text << in.rdbuf();
+    Localization::ParseTable(text.str(), table);
+  }
+  return table;
+}
+
+void ExpectInBoth(const std::set<std::string>& keys, const std::string& where) {
+  const StringTable english = Table("English"), russian = Table("Russian");
+  for (const auto& key : keys) {
+    EXPECT_TRUE(english.count(key)) << key << " (" << where << ") is missing in English";
+    EXPECT_TRUE(russian.count(key)) << key << " (" << where << ") is missing in Russian";
+  }
+}
+
+// Every key written out whole in the code: string literals of a key's shape.
+std::set<std::string> LiteralKeysInCode() {
+  static const std::regex literal(
+      R"re("((?:ui|newDay|information|logActivity|date|report|ending|region|currency|party|buisness|epidemy|painting)_[A-Za-z0-9_]*[A-Za-z0-9])")re");
+  // Texts that the code completes itself ("information_" + key) are checked where they are made.
+  std::set<std::string> keys;
+  for (const char* folder : {"game", "app"})
+    for (auto& entry : fs::recursive_directory_iterator(fs::path(ZENTRAVIA_SOURCE_DIR) / folder)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string source = text.str();
+      for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) keys.insert((*it)[1]);
+    }
+  return keys;
+}
+
+TEST(EveryKey, KeysWrittenInTheCodeExistInBothLanguages) {
+  const auto keys = LiteralKeysInCode();
+  EXPECT_GT(keys.size(), 40u);
+  ExpectInBoth(keys, "code");
+}
+
+TEST(EveryKey, BoardsRaisedByNameExistInBothLanguages) {
+  static const std::regex board(R"re(ShowInformationBoard\("([A-Za-z0-9_]+)"(?:,\s*(?:true|[0-9.]+,\s*true))?\))re");
+  std::set<std::string> keys;
+  for (auto& entry : fs::recursive_directory_iterator(fs::path(ZENTRAVIA_SOURCE_DIR) / "game")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator it(source.begin(), source.end(), board), end; it != end; ++it)
+      keys.insert("information_" + (*it)[1].str());
+  }
+  EXPECT_FALSE(keys.empty());
+  ExpectInBoth(keys, "information board");
+}
+
+struct EveryKeyLevel : testing_support::LevelFixture {
+  EveryKeyLevel() : LevelFixture({{"Language", 10}, {"GenderSession", 1}}) {}
+};
+
+TEST_F(EveryKeyLevel, KeysTheGameComposesExistInBothLanguages) {
+  LoadLevel();
+  Run(3);
+  std::set<std::string> keys;
+  // Every character of this build: names, biographies and every key offer.
+  auto* registry = Characters::Instance();
+  for (auto& [type, factory] : Characters::Catalog()) registry->CreateCharacter(type);
+  Run(1);
+  for (Character* character : registry->instances) {
+    for (const char* suffix : {"_name", "_name_mandelaOn", "_bio", "_bio_mandelaOn"}) keys.insert(character->nameKey + suffix);
+    for (const auto* list : {&character->offers, &character->offersCalledOutside})
+      for (const auto& offer : *list)
+        if (offer->doTranslate) keys.insert(offer->text);
+  }
+  EXPECT_GE(registry->instances.size(), Characters::Catalog().size());
+  for (EndingType type : EndingsHolder::kAll) keys.insert("ending_" + ToString(type) + "_name");
+  for (AState* state : runtime().FindObjectsOfType<AState>()) keys.insert("region_" + std::string(state->TypeName()));
+  ExpectInBoth(keys, "composed");
+}
+
+}  // namespace
