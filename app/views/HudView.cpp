@@ -23,9 +23,11 @@ void Indicator(Ui& ui, SpriteLookup& sprite, const char* icon, const char* dot, 
   if (ImTextureID texture = sprite(icon, size)) ImGui::Image(texture, ImVec2(size, size));
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", Localization::GetLocalized(labelKey).c_str());
   ImGui::SameLine();
-  ImGui::AlignTextToFramePadding();
-  ImGui::TextUnformatted(value.text.empty() ? "-" : value.text.c_str());
-  ImGui::SameLine();
+  if (!value.text.empty()) {  // the ecology indicator carries its marker only
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(value.text.c_str());
+    ImGui::SameLine();
+  }
   const float dotSize = 16 * ui.scale;
   if (ImTextureID texture = marker.shown ? sprite(dot, dotSize) : nullptr)
     ImGui::Image(texture, ImVec2(dotSize, dotSize));

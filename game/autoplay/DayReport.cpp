@@ -1,13 +1,45 @@
 #include "game/autoplay/DayReport.h"
 
 #include "engine/Runtime.h"
+#include <map>
+
+#include "game/buildings/Building.h"
 #include "game/characters/OffersController.h"
+#include "game/core/Extensions.h"
+#include "game/state/AState.h"
+#include "game/state/Economy.h"
+#include "game/state/Politics.h"
+#include "game/state/Society.h"
+#include "game/ui/NewDayMenu.h"
 #include "game/core/Date.h"
 #include "game/ui/EndingsLevelUI.h"
 #include "game/ui/FinishMenu.h"
 #include "game/ui/LevelUI.h"
 
 namespace game {
+
+namespace {
+
+nlohmann::ordered_json State(const AState& state) {
+  nlohmann::ordered_json out;
+  out["budget"] = state.economy ? state.economy->Budget() : 0;
+  out["population"] = state.society ? state.society->Population() : 0;
+  out["rating"] = state.politics ? state.politics->rulerRating : 0;
+  out["energy"] = Extensions::RoundToDecimal(state.energy);
+  out["ecology"] = state.ecology;
+  out["cooperation"] = Extensions::RoundToDecimal(state.cooperationRate);
+  out["hexes"] = state.CountHexes();
+  std::map<std::string, int> buildings;
+  for (auto* building : engine::Runtime::Current().FindObjectsOfType<Building>())
+    if (building->state == &state) ++buildings[std::string(building->TypeName())];
+  out["buildings"] = buildings;
+  nlohmann::ordered_json enemies = nlohmann::ordered_json::array();
+  for (const AState* enemy : state.enemies) enemies.push_back(std::string(enemy->TypeName()));
+  out["enemies"] = enemies;
+  return out;
+}
+
+}  // namespace
 
 nlohmann::ordered_json DayReport::Day() {
   auto& runtime = engine::Runtime::Current();
@@ -16,6 +48,22 @@ nlohmann::ordered_json DayReport::Day() {
   line["day"] = date->Day();
   line["hours"] = date->hours;
   line["timeScale"] = runtime.time.timeScale;
+  nlohmann::ordered_json states = nlohmann::ordered_json::object();
+  for (AState* state : AState::DayTickOrder()) states[std::string(state->TypeName())] = State(*state);
+  line["states"] = states;
+  if (auto* menu = NewDayMenu::instance()) {
+    const BudgetRevenue& r = menu->budgetRevenueToday;
+    const PopulationGrowth& g = menu->populationGrowthToday;
+    line["player"] = {
+        {"revenue",
+         {{"individualTaxRevenue", r.individualTaxRevenue}, {"serviceSpeding", r.serviceSpeding},
+          {"socialSpeding", r.socialSpeding}, {"buisnessTaxRevenue", r.buisnessTaxRevenue},
+          {"prostitutionRevenue", r.prostitutionRevenue}}},
+        {"growth",
+         {{"born", g.born}, {"migrants", g.migrants}, {"died", g.died}, {"diedFromWars", g.diedFromWars},
+          {"diedFromMuders", g.diedFromMuders}, {"diedFromSuicide", g.diedFromSuicide}, {"diedFromAge", g.diedFromAge},
+          {"diedFromEpidemies", g.diedFromEpidemies}}}};
+  }
   auto* queue = OffersController::Instance();
   line["offersAnswered"] = queue ? queue->answered : 0;
   line["queue"] = queue ? queue->count() : 0;

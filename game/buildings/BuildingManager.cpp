@@ -88,7 +88,8 @@ void BuildingManager::BuildWall(AState* state, AState* OppositeCountry, MapDirec
   const std::string& wallTemplate = direction == MapDirection::West ? westWall : eastWall;
   for (Hex* hex : m->GetBorderline(state, OppositeCountry, direction, true)) hex->Build(wallTemplate);
   if (Diary* diary = Diary::Instance())
-    diary->LogNewAction(Localization::GetLocalized("logActivity_onWallBuilt") + " " + OppositeCountry->GetSelfName(), state);
+    diary->LogNewAction(Localization::GetLocalized("logActivity_onWallBuilt") + " " + OppositeCountry->GetSelfName(),
+                        state);
 }
 
 float BuildingManager::TopOfScreen() {
@@ -111,7 +112,8 @@ void BuildingManager::PutUnitOnPlatform(const std::string& unitTemplate, Hex* he
   engine::GameObject* unitObject = platform ? runtime.templates.Instantiate(scene, unitTemplate) : nullptr;
   Unit* unit = unitObject ? unitObject->GetComponent<Unit>() : nullptr;
   if (!platform || !unit) {
-    engine::Log::Error("PutUnitOnPlatform(): " + platformTemplate + " or " + unitTemplate + " is not a platform and a unit");
+    engine::Log::Error("PutUnitOnPlatform(): " + platformTemplate + " or " + unitTemplate +
+                       " is not a platform and a unit");
     if (platformObject) scene.Destroy(*platformObject);
     if (unitObject) scene.Destroy(*unitObject);
     return;

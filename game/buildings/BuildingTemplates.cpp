@@ -9,8 +9,8 @@
 #include "engine/Display.h"
 #include "engine/Scene.h"
 #include "game/buildings/Bank.h"
-#include "game/buildings/BuildableTemplates.h"
 #include "game/buildings/Brickworks.h"
+#include "game/buildings/BuildableTemplates.h"
 #include "game/buildings/Dumpster.h"
 #include "game/buildings/Government.h"
 #include "game/buildings/House.h"
@@ -167,8 +167,10 @@ void MakePlatform(engine::GameObject& o, const Json& v) {
   std::vector<std::string> flames = v.value("flames", std::vector<std::string>{});
   const float flameX = v.value("flameOffsetX", 0.14f), flameY = v.value("flameOffsetY", -0.32f);
   const int flameOrder = Platform::carriedSortingOrder - 2;
-  platform->fire1 = &AddChildSprite(o, "Fire 1", flames.empty() ? "" : flames.front(), flameOrder, {-flameX, flameY, 0}, true);
-  platform->fire2 = &AddChildSprite(o, "Fire 2", flames.empty() ? "" : flames.back(), flameOrder, {flameX, flameY, 0}, true);
+  platform->fire1 =
+      &AddChildSprite(o, "Fire 1", flames.empty() ? "" : flames.front(), flameOrder, {-flameX, flameY, 0}, true);
+  platform->fire2 =
+      &AddChildSprite(o, "Fire 2", flames.empty() ? "" : flames.back(), flameOrder, {flameX, flameY, 0}, true);
   // The two nozzles flicker a frame out of step.
   AddFrames(*platform->fire1, v, "flames", 12);
   std::reverse(flames.begin(), flames.end());
@@ -230,7 +232,8 @@ std::vector<Recipe> Recipes() {
       {"Flag_Reich", TemplateKind::Other, picture(kBuildingOrder + 1)},
       {"Flag_Utopia", TemplateKind::Other, picture(kBuildingOrder + 1)},
       {"Flag_Dystopia", TemplateKind::Other, picture(kBuildingOrder + 1)},
-      {"Tube", TemplateKind::Other, [](engine::GameObject& o, const Json& v) {
+      {"Tube", TemplateKind::Other,
+       [](engine::GameObject& o, const Json& v) {
          AddSprite(o, v, kBuildingOrder);
          o.AddComponent<Tube>();
        }},

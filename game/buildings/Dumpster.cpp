@@ -21,8 +21,8 @@ void Dumpster::OnDemolish() {
 }
 
 std::string Dumpster::GetDescription() {
-  return Localization::GetLocalized("ui_hexInfo_volume") + ": " + std::to_string(Extensions::RoundToEven(volume)) + "\n" +
-         Localization::GetLocalized("ui_hexInfo_maxVolume") + ": " + Extensions::ToText(maxVolume);
+  return Localization::GetLocalized("ui_hexInfo_volume") + ": " + std::to_string(Extensions::RoundToEven(volume)) +
+         "\n" + Localization::GetLocalized("ui_hexInfo_maxVolume") + ": " + Extensions::ToText(maxVolume);
 }
 
 }  // namespace game

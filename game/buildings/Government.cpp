@@ -16,8 +16,8 @@ engine::Routine Government::RaiseFlag() {
   if (!copy) co_return;
   // Where exactly the flag stands is a matter of looks, not of rules.
   const engine::Vec3 at = gameObject().WorldPosition();
-  copy->transform.localPosition = {at.x + runtime.cosmetic.Range(-0.5f, 0.5f), at.y + runtime.cosmetic.Range(-0.3f, 0.0f),
-                                   at.z};
+  copy->transform.localPosition = {at.x + runtime.cosmetic.Range(-0.5f, 0.5f),
+                                   at.y + runtime.cosmetic.Range(-0.3f, 0.0f), at.z};
 }
 
 std::string Government::GetDescription() {

@@ -17,7 +17,8 @@ void Statue::OnDemolish() {
 }
 
 std::string Statue::GetDescription() {
-  return Localization::GetLocalized("ui_hexInfo_dedicatedTo") + ": " + Localization::GetLocalized(dedicatedToKey) + "\n";
+  return Localization::GetLocalized("ui_hexInfo_dedicatedTo") + ": " + Localization::GetLocalized(dedicatedToKey) +
+         "\n";
 }
 
 }  // namespace game

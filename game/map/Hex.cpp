@@ -68,7 +68,8 @@ void Hex::ReservateHex(const std::string& buildingTemplate) {
   isReserved = true;
   if (builders) return;  // one construction site is enough
   auto& runtime = engine::Runtime::Current();
-  const std::string site = BuildingData::Instance() ? BuildingData::Instance()->builders : std::string("ConstructionSite");
+  const std::string site =
+      BuildingData::Instance() ? BuildingData::Instance()->builders : std::string("ConstructionSite");
   builders = runtime.templates.Instantiate(gameObject().scene(), site, &gameObject());
   if (builders) builders->transform.localPosition = {0, 0, 0};
 }
@@ -109,7 +110,7 @@ engine::GameObject* Hex::SetBuilding(const std::string& buildingTemplate) {
   } else if (auto* newWall = copy->GetComponent<Wall>()) {
     wall = newWall;
     if (newWall->wallState == WallState::West)
-      if (Map* map = Map::Instance(); map)
+      if (Map* map = AState::FindMap(); map)
         if (Hex* west = map->GetNeighbor(this, HexDirection::West)) west->wall = newWall;
   }
   if (auto* placed = copy->GetComponent<IBuildable>()) placed->OnBuilt(this);
@@ -147,14 +148,14 @@ bool Hex::CanMoveUnit() const {
 }
 
 void Hex::CheckNeighborsSurrounded() {
-  Map* map = Map::Instance();
+  Map* map = AState::FindMap();
   if (!map) return;
   for (Hex* neighbour : map->GetNeighbors(this)) neighbour->CheckIsSurrounded();
 }
 
 void Hex::CheckIsSurrounded() {
   if (!buildable || dynamic_cast<Solider*>(buildable)) return;
-  Map* map = Map::Instance();
+  Map* map = AState::FindMap();
   if (!map) return;
   const auto neighbours = map->GetNeighbors(this);
   if (neighbours.empty()) return;
@@ -197,7 +198,7 @@ engine::Routine Hex::DeselectDelayed() {
 std::vector<Hex*> Hex::SelectUnit(engine::Color outlineColor, engine::Color warOutlineColor) {
   std::vector<Hex*> reachable;
   auto* unit = dynamic_cast<Unit*>(buildable);
-  Map* map = Map::Instance();
+  Map* map = AState::FindMap();
   if (!unit || !unit->canPlayerMove || !map) return reachable;
   const AState* reich = Reich::instance();
   for (Hex* neighbour : map->GetNeighbors(this)) {
@@ -207,7 +208,8 @@ std::vector<Hex*> Hex::SelectUnit(engine::Color outlineColor, engine::Color warO
     }
     reachable.push_back(neighbour);
     const AState* owner = neighbour->state;
-    const bool atWarAlready = reich && std::find(reich->enemies.begin(), reich->enemies.end(), owner) != reich->enemies.end();
+    const bool atWarAlready =
+        reich && std::find(reich->enemies.begin(), reich->enemies.end(), owner) != reich->enemies.end();
     const bool startsWar = owner != reich && !atWarAlready && !dynamic_cast<const NeutralTerritory*>(owner);
     neighbour->SetOutline(startsWar ? warOutlineColor : outlineColor);
   }

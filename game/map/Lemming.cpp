@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/Display.h"
-
 #include "game/map/Map.h"
 #include "game/state/AState.h"
 

@@ -15,12 +15,12 @@
 
 namespace game {
 
-const std::vector<HexOffset> Map::EvenDirections{
-    {HexDirection::NorthEast, 0, 1},  {HexDirection::East, 1, 0},  {HexDirection::SouthEast, 0, -1},
-    {HexDirection::SouthWest, -1, -1}, {HexDirection::West, -1, 0}, {HexDirection::NorthWest, -1, 1}};
-const std::vector<HexOffset> Map::OddDirections{
-    {HexDirection::NorthEast, 1, 1},  {HexDirection::East, 1, 0},  {HexDirection::SouthEast, 1, -1},
-    {HexDirection::SouthWest, 0, -1}, {HexDirection::West, -1, 0}, {HexDirection::NorthWest, 0, 1}};
+const std::vector<HexOffset> Map::EvenDirections{{HexDirection::NorthEast, 0, 1},  {HexDirection::East, 1, 0},
+                                                 {HexDirection::SouthEast, 0, -1}, {HexDirection::SouthWest, -1, -1},
+                                                 {HexDirection::West, -1, 0},      {HexDirection::NorthWest, -1, 1}};
+const std::vector<HexOffset> Map::OddDirections{{HexDirection::NorthEast, 1, 1},  {HexDirection::East, 1, 0},
+                                                {HexDirection::SouthEast, 1, -1}, {HexDirection::SouthWest, 0, -1},
+                                                {HexDirection::West, -1, 0},      {HexDirection::NorthWest, 0, 1}};
 
 void Map::Start() { StartRoutine(LoadMap()); }
 
@@ -168,10 +168,18 @@ Hex* Map::GetSutableCandidate(MapDirection direction, Hex* hexToCheck, Hex* cand
   if (!candidate) return hexToCheck;
   bool farther = false;
   switch (direction) {
-    case MapDirection::North: farther = hexToCheck->row > candidate->row; break;
-    case MapDirection::South: farther = hexToCheck->row < candidate->row; break;
-    case MapDirection::West: farther = hexToCheck->column < candidate->column; break;
-    case MapDirection::East: farther = hexToCheck->column > candidate->column; break;
+    case MapDirection::North:
+      farther = hexToCheck->row > candidate->row;
+      break;
+    case MapDirection::South:
+      farther = hexToCheck->row < candidate->row;
+      break;
+    case MapDirection::West:
+      farther = hexToCheck->column < candidate->column;
+      break;
+    case MapDirection::East:
+      farther = hexToCheck->column > candidate->column;
+      break;
   }
   return farther ? hexToCheck : candidate;
 }
@@ -205,7 +213,8 @@ Hex* ScanFarthest(const Map& map, const AState* state, MapDirection direction, i
 }
 }  // namespace
 
-Hex* Map::GetFartestHex(const AState* state, MapDirection direction, int otherCoordinate, bool doReturnOnlyEmpty) const {
+Hex* Map::GetFartestHex(const AState* state, MapDirection direction, int otherCoordinate,
+                        bool doReturnOnlyEmpty) const {
   Hex* candidate = GetRandomHexInPlace(state, doReturnOnlyEmpty);
   if (!candidate) {
     engine::Log::Warning("GetFartestHex: no free hex left in " + std::string(state ? state->TypeName() : "none"));
@@ -263,20 +272,28 @@ Hex* Map::GetCenterX(const AState* state, int y, int delta, bool DoReturnOnlyEmp
 
 std::vector<HexDirection> Map::MapDirectionToHexDirection(const Hex*, MapDirection direction) {
   switch (direction) {
-    case MapDirection::North: return {HexDirection::NorthEast, HexDirection::NorthWest};
-    case MapDirection::South: return {HexDirection::SouthEast, HexDirection::SouthWest};
-    case MapDirection::West: return {HexDirection::West};
-    case MapDirection::East: return {HexDirection::East};
+    case MapDirection::North:
+      return {HexDirection::NorthEast, HexDirection::NorthWest};
+    case MapDirection::South:
+      return {HexDirection::SouthEast, HexDirection::SouthWest};
+    case MapDirection::West:
+      return {HexDirection::West};
+    case MapDirection::East:
+      return {HexDirection::East};
   }
   return {HexDirection::West};
 }
 
 MapDirection Map::GetInvertedDirection(MapDirection direction) {
   switch (direction) {
-    case MapDirection::North: return MapDirection::South;
-    case MapDirection::South: return MapDirection::North;
-    case MapDirection::West: return MapDirection::East;
-    case MapDirection::East: return MapDirection::West;
+    case MapDirection::North:
+      return MapDirection::South;
+    case MapDirection::South:
+      return MapDirection::North;
+    case MapDirection::West:
+      return MapDirection::East;
+    case MapDirection::East:
+      return MapDirection::West;
   }
   return MapDirection::North;
 }

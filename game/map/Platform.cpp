@@ -7,6 +7,7 @@
 #include "game/buildings/BuildingManager.h"
 #include "game/map/Hex.h"
 #include "game/map/Map.h"
+#include "game/state/AState.h"
 #include "game/units/Unit.h"
 
 namespace game {
@@ -56,10 +57,11 @@ void Platform::Disembark() {
   Hex* landing = hex;
   if (landing->buildable && landing->buildable != unit) {
     // Someone took the hex while we were on the way: set down next door, or call the drop off.
-    Map* map = Map::Instance();
+    Map* map = AState::FindMap();
     Hex* free = map ? map->SearchEmptyNeighbor(landing, landing->state) : nullptr;
     if (!free || free == landing || !free->IsEmpty()) {
-      engine::Log::Warning("Platform: " + landing->ToString() + " is taken and has no free neighbour; the drop is called off");
+      engine::Log::Warning("Platform: " + landing->ToString() +
+                           " is taken and has no free neighbour; the drop is called off");
       gameObject().scene().Destroy(unit->gameObject());
       unit = nullptr;
       return;
@@ -68,7 +70,8 @@ void Platform::Disembark() {
     landing = free;
   }
   landing->isReserved = true;
-  if (auto* picture = unit->gameObject().GetComponent<engine::SpriteRenderer>()) picture->sortingOrder = unitSortingOrder_;
+  if (auto* picture = unit->gameObject().GetComponent<engine::SpriteRenderer>())
+    picture->sortingOrder = unitSortingOrder_;
   if (frontPanel) {
     const engine::Vec3 world = frontPanel->WorldPosition();
     frontPanel->SetParent(&landing->gameObject());

@@ -9,7 +9,6 @@ namespace game {
 
 class IndicatorUI;
 class NewDayMenu;
-class ReichBuildingController;
 
 // What the player's state tells parts of the level that come with their own
 // screens and characters: the business list, the news, the Angel and the

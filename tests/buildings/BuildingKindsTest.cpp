@@ -87,8 +87,9 @@ TEST_F(BuildingKinds, AHouseAddsPlacesAndAnnouncesThemFromDayTwo) {
   BuildOn<game::House>(At(1, 1), "House_Reich");
   EXPECT_TRUE(ui->informationBoard.shown);
   EXPECT_NE(ui->informationBoardText.text.find(std::to_string(places + 2 * capacity)), std::string::npos);
-  EXPECT_NE(ui->informationBoardText.text.find(game::Localization::GetLocalized("information_maxAvailablePeopleIncreased")),
-            std::string::npos);
+  EXPECT_NE(
+      ui->informationBoardText.text.find(game::Localization::GetLocalized("information_maxAvailablePeopleIncreased")),
+      std::string::npos);
   // A neighbour's house is built in silence.
   ui->informationBoard.Hide();
   BuildOn<game::House>(At(1, 0), "House_Dystopia");
@@ -117,11 +118,11 @@ TEST_F(BuildingKinds, TenantsMoveInAndOutByRandomParts) {
     std::set<int> results;
   };
   const std::vector<Case> cases{
-      {15, 2, -4, {0, -1, -2}},     // never more than live there
-      {15, 13, 5, {0, 1, 2}},       // never more than fit
-      {15, 3, -1, {0, -1}},         //
-      {15, 15, 4, {0}},             // full
-      {15, 0, 0, {0}},              // nothing to do
+      {15, 2, -4, {0, -1, -2}},  // never more than live there
+      {15, 13, 5, {0, 1, 2}},    // never more than fit
+      {15, 3, -1, {0, -1}},      //
+      {15, 15, 4, {0}},          // full
+      {15, 0, 0, {0}},           // nothing to do
   };
   auto* house = BuildOn<game::House>(At(0, 1), "House_Reich");
   for (const Case& c : cases) {

@@ -86,8 +86,8 @@ TEST_P(StartingCities, TheMapIsDividedWestToEastWithALakeOnTop) {
   EXPECT_LT(utopia, reich);
   EXPECT_LT(reich, dystopia);
   // Three seconds in, every city stands or is going up.
-  for (game::AState* state : std::vector<game::AState*>{game::Reich::instance(), game::Utopia::instance(),
-                                                         game::Dystopia::instance()}) {
+  for (game::AState* state :
+       std::vector<game::AState*>{game::Reich::instance(), game::Utopia::instance(), game::Dystopia::instance()}) {
     EXPECT_EQ(Count<game::Government>(state), 1) << state->TypeName();
     EXPECT_GE(Count<game::House>(state), 1) << state->TypeName();
     EXPECT_FALSE(state->soliders.empty() && runtime().FindObjectsOfType<game::Platform>().empty()) << state->TypeName();
@@ -139,8 +139,8 @@ TEST_P(StartingCities, EachStateBuildsItsOwnCity) {
 TEST_P(StartingCities, SoldiersLandOnTheirOwnReservedHexes) {
   Open();
   Run(4.0);
-  for (game::AState* state : std::vector<game::AState*>{game::Reich::instance(), game::Utopia::instance(),
-                                                         game::Dystopia::instance()}) {
+  for (game::AState* state :
+       std::vector<game::AState*>{game::Reich::instance(), game::Utopia::instance(), game::Dystopia::instance()}) {
     for (auto& ref : state->soliders) {
       game::Solider* solider = ref.get();
       ASSERT_NE(solider, nullptr);

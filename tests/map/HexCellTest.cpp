@@ -67,8 +67,8 @@ TEST_F(HexCell, PlacingOnAnOccupiedHexIsRefused) {
     bool secondPlaced;
   };
   const std::vector<Case> cases{
-      {"House_Reich", "Tree_1", false},   // a building on a building
-      {"Wall_East", "Wall_West", false},  // a wall on a wall
+      {"House_Reich", "Tree_1", false},    // a building on a building
+      {"Wall_East", "Wall_West", false},   // a wall on a wall
       {"House_Reich", "Wall_East", true},  // a wall beside a building
       {"Wall_East", "House_Reich", true},  // a building beside a wall
   };

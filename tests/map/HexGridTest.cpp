@@ -68,7 +68,8 @@ TEST(HexPosition, RowsAreOffsetHalfAHexAndSpacedByTheTileHeight) {
     int column, row;
     float x, y;
   };
-  const std::vector<Case> cases{{2, 3, 1.5f, 1.5588457f}, {2, 2, 1.2f, 1.0392305f}, {0, 0, 0, 0}, {0, 1, 0.3f, 0.5196152f}};
+  const std::vector<Case> cases{
+      {2, 3, 1.5f, 1.5588457f}, {2, 2, 1.2f, 1.0392305f}, {0, 0, 0, 0}, {0, 1, 0.3f, 0.5196152f}};
   for (const Case& c : cases) {
     const engine::Vec2 p = game::Hex::CalculateNewHexPosition(c.column, c.row);
     EXPECT_NEAR(p.x, c.x, 1e-5) << c.column << "," << c.row;
@@ -256,9 +257,10 @@ TEST(Generator, GradientAndOwnerThresholds) {
     float gradient;
     std::string owner;
   };
-  const std::vector<Case> cases{{-0.1f, "Utopia"}, {0.2699f, "Utopia"},   {0.27f, "Reich"},  {0.6499f, "Reich"},
-                                {0.65f, "Dystopia"}, {1.0999f, "Dystopia"}, {1.1f, "Reich"}, {std::nanf(""), "Reich"}};
-  for (const Case& c : cases) EXPECT_EQ(game::Generator::GetStateFromGradient(c.gradient)->TypeName(), c.owner) << c.gradient;
+  const std::vector<Case> cases{{-0.1f, "Utopia"},   {0.2699f, "Utopia"},   {0.27f, "Reich"}, {0.6499f, "Reich"},
+                                {0.65f, "Dystopia"}, {1.0999f, "Dystopia"}, {1.1f, "Reich"},  {std::nanf(""), "Reich"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(game::Generator::GetStateFromGradient(c.gradient)->TypeName(), c.owner) << c.gradient;
 }
 
 TEST(Generator, NoiseStaysInsideZeroToOne) {
@@ -267,8 +269,8 @@ TEST(Generator, NoiseStaysInsideZeroToOne) {
   int n = 0;
   for (int i = 0; i < 200; ++i)
     for (int j = 0; j < 200; ++j) {
-      const float v = game::Generator::GeneratePerlinNoise(static_cast<float>(i), static_cast<float>(j), 18, 12,
-                                                           1234.0f, 987.0f);
+      const float v =
+          game::Generator::GeneratePerlinNoise(static_cast<float>(i), static_cast<float>(j), 18, 12, 1234.0f, 987.0f);
       low = std::min(low, v);
       high = std::max(high, v);
       sum += v;
@@ -279,6 +281,40 @@ TEST(Generator, NoiseStaysInsideZeroToOne) {
   EXPECT_LT(low, 0.3f);
   EXPECT_GT(high, 0.7f);
   EXPECT_NEAR(sum / n, 0.5, 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+struct Generation : map_tests::GridScene {
+  std::vector<std::string> Owners() {
+    std::vector<std::string> owners;
+    for (int row = 0; row < map->numRows(); ++row) {
+      std::string line;
+      for (int column = 0; column < map->numColumns(); ++column) line += At(column, row)->state->TypeName().front();
+      owners.push_back(line);
+    }
+    return owners;
+  }
+};
+
+TEST_F(Generation, TheSameSeedGivesTheSameMap) {
+  t.runtime.random.Seed(99);
+  map->GenerateMap();
+  const auto first = Owners();
+  t.runtime.random.Seed(99);
+  map->GenerateMap();
+  EXPECT_EQ(Owners(), first);
+  t.runtime.random.Seed(100);
+  map->GenerateMap();
+  EXPECT_NE(Owners(), first);
+  EXPECT_EQ(map->numColumns(), 18);
+  EXPECT_EQ(map->numRows(), 12);  // no camera counts as a tall screen
+  for (const auto& line : first) {
+    EXPECT_EQ(line.front(), 'U');
+    EXPECT_EQ(line.back(), 'D');
+  }
 }
 
 }  // namespace

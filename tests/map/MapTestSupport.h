@@ -51,11 +51,16 @@ struct GridScene : ::testing::Test {
 
   game::AState* Owner(char c) const {
     switch (c) {
-      case 'U': return utopia;
-      case 'R': return reich;
-      case 'D': return dystopia;
-      case '~': return water;
-      default: return nullptr;
+      case 'U':
+        return utopia;
+      case 'R':
+        return reich;
+      case 'D':
+        return dystopia;
+      case '~':
+        return water;
+      default:
+        return nullptr;
     }
   }
 
@@ -77,7 +82,9 @@ struct GridScene : ::testing::Test {
       }
   }
   // Every hex owned by one state.
-  void Grid(int columns, int rows, char owner) { Grid(std::vector<std::string>(static_cast<size_t>(rows), std::string(static_cast<size_t>(columns), owner))); }
+  void Grid(int columns, int rows, char owner) {
+    Grid(std::vector<std::string>(static_cast<size_t>(rows), std::string(static_cast<size_t>(columns), owner)));
+  }
 
   game::Hex* At(int column, int row) const { return map->TryToGetHex(column, row); }
   void Run(double seconds, double frame = 1.0 / 30.0) { t.runtime.Run(seconds, frame); }

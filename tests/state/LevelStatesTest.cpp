@@ -120,6 +120,19 @@ TEST_F(LevelStatesTest, ASocialistGovernmentIsRepaintedAndLeansLeft) {
   EXPECT_EQ(governments[0]->gameObject().GetComponent<engine::SpriteRenderer>()->sprite, "government_socialist");
 }
 
+TEST_F(LevelStatesTest, AStateWithoutAFreeHexWinsThePiranesi) {
+  Reich* reich = Reich::instance();
+  int won = 0;
+  reich->links.unlockPiranesi = [&] { ++won; };
+  reich->DayTicked({}, {}, 0);
+  EXPECT_EQ(won, 0);
+  for (auto& column : Map::Instance()->hexes)
+    for (Hex* hex : column)
+      if (hex->state == reich) hex->isReserved = true;
+  reich->DayTicked({}, {}, 0);
+  EXPECT_EQ(won, 1);
+}
+
 TEST_F(LevelStatesTest, PoisonEndsTheReignWithItsMessage) {
   Reich::instance()->PoisonedToDeath("information_finish_poisonedByDogsAndRats");
   EXPECT_TRUE(LevelUI::instance()->endMessage.shown);
