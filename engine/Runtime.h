@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -46,6 +47,7 @@ class Runtime {
   Resources resources;
   Templates templates;
   Platform platform;
+  Input input;  // the player's hands this frame, filled by the program
   std::string persistentDataPath;
 
   using SceneBuilder = std::function<void(Scene&)>;
