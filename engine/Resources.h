@@ -12,7 +12,7 @@ class Resources {
   explicit Resources(std::string root) : roots_{std::move(root)} {}
   const std::string& root() const { return roots_.front(); }
   // A further folder searched after the first (assets made at build time).
-  void AddRoot(std::string root) { roots_.push_back(std::move(root)); }
+  void AddRoot(const std::string& root) { roots_.push_back(root); }
 
   std::optional<std::string> LoadText(const std::string& path) const;
   // The file on disk behind a resource path, or empty when it is missing or the

@@ -60,7 +60,9 @@ std::string Localization::GetArticle(const std::string& key) {
   auto it = s.localizedArticles.find(key);
   if (it == s.localizedArticles.end()) {
     engine::Log::Error("File doesn't contains key " + key);
-    return std::string(missingString) + " " + key;
+    std::string text = missingString;
+    text.append(" ").append(key);
+    return text;
   }
   return WithLineBreaks(it->second);
 }
