@@ -45,6 +45,9 @@ const SpriteCache::Sprite& SpriteCache::Get(const std::string& name, float pixel
   sprite.worldWidth = w / kNativePixelsPerUnit;
   sprite.worldHeight = h / kNativePixelsPerUnit;
   if (surface) {
+    sprite.pixelWidth = surface->w;
+    sprite.pixelHeight = surface->h;
+    sprite.pixelsPerUnit = static_cast<float>(bucket);
     sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
   }

@@ -17,6 +17,8 @@ class SpriteCache {
   struct Sprite {
     SDL_Texture* texture = nullptr;
     float worldWidth = 0, worldHeight = 0;
+    int pixelWidth = 0, pixelHeight = 0;  // the texture's own size
+    float pixelsPerUnit = 0;              // the scale it was rasterised at
   };
   // The sprite at about `pixelsPerUnit`; null texture when the file is missing or broken.
   const Sprite& Get(const std::string& name, float pixelsPerUnit);

@@ -19,12 +19,15 @@ void WorldView::Draw(engine::Runtime& runtime, int width, int height) {
     const engine::Vec3 at = camera->gameObject().WorldPosition();
     view_.centerX = at.x;
     view_.centerY = at.y;
-    view_.pixelsPerUnit = height / (2.0f * std::max(0.1f, camera->orthographicSize));
+    view_.pixelsPerUnit = engine::CameraView::PixelsPerUnit(static_cast<float>(height), camera->orthographicSize);
   }
 
   SDL_SetRenderDrawColor(renderer_, 0x2F, 0x78, 0xB8, 255);
   SDL_RenderClear(renderer_);
-  if (auto& sea = sprites_.Get("sea_background", height / 1.8f); sea.texture) SDL_RenderCopy(renderer_, sea.texture, nullptr, nullptr);
+  if (auto& sea = sprites_.Get("sea_background", height / 1.8f); sea.texture) {
+    SDL_SetTextureBlendMode(sea.texture, SDL_BLENDMODE_NONE);  // it covers everything: no need to blend
+    SDL_RenderCopy(renderer_, sea.texture, nullptr, nullptr);
+  }
 
   struct Item {
     engine::SpriteRenderer* sprite;
@@ -45,10 +48,15 @@ void WorldView::Draw(engine::Runtime& runtime, int width, int height) {
     if (!sprite.texture) continue;
     const engine::Vec2 center =
         view_.ToScreen({item.at.x + item.sprite->offset.x, item.at.y + item.sprite->offset.y});
-    const float w = sprite.worldWidth * view_.pixelsPerUnit * item.sprite->gameObject().transform.localScale.x;
-    const float h = sprite.worldHeight * view_.pixelsPerUnit * item.sprite->gameObject().transform.localScale.y;
+    const auto& scale = item.sprite->gameObject().transform.localScale;
+    // Within a few percent of the size it was rasterised at, a sprite is copied
+    // pixel for pixel: a scaled copy costs the software renderer many times more.
+    const float ratio = view_.pixelsPerUnit / sprite.pixelsPerUnit;
+    const bool exact = std::fabs(ratio - 1) < 0.06f && scale.x == 1 && scale.y == 1;
+    const float w = exact ? sprite.pixelWidth : sprite.pixelWidth * ratio * scale.x;
+    const float h = exact ? sprite.pixelHeight : sprite.pixelHeight * ratio * scale.y;
     if (center.x + w < 0 || center.x - w > width || center.y + h < 0 || center.y - h > height) continue;
-    const SDL_FRect dest{center.x - w / 2, center.y - h / 2, w, h};
+    const SDL_FRect dest{std::round(center.x - w / 2), std::round(center.y - h / 2), w, h};
     const auto& tint = item.sprite->color;
     SDL_SetTextureColorMod(sprite.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(sprite.texture, Channel(tint.a));
