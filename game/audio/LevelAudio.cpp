@@ -89,7 +89,13 @@ std::string LevelAudio::SetClip(SoundType type) {
   return {};
 }
 
-void LevelAudio::Play(SoundType type) { Play(SetClip(type)); }
+void LevelAudio::Play(SoundType type) {
+  // The ruler's voice is denser than a click: it sits a little lower in the mix.
+  const bool voice = type == SoundType::YesReaction || type == SoundType::NoReaction;
+  auto* out = engine::Runtime::Current().platform.audio;
+  const std::string clip = SetClip(type);
+  if (!clip.empty() && out) out->PlaySound(clip, volume * (voice ? 0.7f : 1.0f));
+}
 
 void LevelAudio::Play(const std::string& clip) {
   auto* out = engine::Runtime::Current().platform.audio;
