@@ -1,5 +1,6 @@
 #include "app/DesktopPlatform.h"
 
+#include <SDL.h>
 #include <curl/curl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <ctime>
 
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 
 extern char** environ;
 
@@ -239,6 +241,33 @@ engine::CalendarDate DesktopDevice::Today() const {
   std::tm local{};
   localtime_r(&now, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+// ---- Adverts ----
+
+void StateTelevision::ShowRewarded(std::function<void(bool)> done) {
+  if (!IsRewardedReady()) {
+    engine::Log::Info("No broadcast can be shown now");
+    done(false);
+    return;
+  }
+  done_ = std::move(done);
+  startedAt_ = SDL_GetTicks64();
+  programme = static_cast<int>(startedAt_ % 3);
+  auto& time = engine::Runtime::Current().time;
+  timeScaleBefore_ = time.timeScale;
+  time.timeScale = 0;
+}
+
+double StateTelevision::Elapsed() const { return IsShowing() ? (SDL_GetTicks64() - startedAt_) / 1000.0 : 0.0; }
+
+void StateTelevision::Close() {
+  if (!IsShowing()) return;
+  const bool watched = Elapsed() >= kDuration;
+  auto done = std::move(done_);
+  done_ = nullptr;
+  engine::Runtime::Current().time.timeScale = timeScaleBefore_;
+  done(watched);
 }
 
 // ---- Game service ----

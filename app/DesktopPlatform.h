@@ -108,10 +108,28 @@ class LoggingGameService : public engine::IGameService {
   void ReportScore(const std::string& leaderboard, long score) override;
 };
 
-class NoAdverts : public engine::IAdverts {
+// The desktop has no advert network. Its "rewarded advert" is a short broadcast
+// of state television that the player sits through for the reward; headless
+// runs have none at all.
+class StateTelevision : public engine::IAdverts {
  public:
-  bool IsRewardedReady() const override { return false; }
-  void ShowRewarded(std::function<void(bool)> done) override { done(false); }
+  explicit StateTelevision(bool available) : available_(available) {}
+  static constexpr double kDuration = 6.0;  // seconds of real time before it can be closed
+
+  bool IsRewardedReady() const override { return available_ && !IsShowing(); }
+  void ShowRewarded(std::function<void(bool)> done) override;
+  bool IsShowing() const { return static_cast<bool>(done_); }
+  // Real seconds since the broadcast began.
+  double Elapsed() const;
+  // Closes the broadcast: rewarded only when it was watched to the end.
+  void Close();
+  int programme = 0;  // which of the broadcasts is on
+
+ private:
+  bool available_;
+  std::function<void(bool)> done_;
+  unsigned long long startedAt_ = 0;
+  double timeScaleBefore_ = 1;  // the broadcast holds the game, as a phone's advert does
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/DesktopPlatform.h"
 #include "app/SpriteCache.h"
 #include "app/Ui.h"
 #include "app/WorldView.h"
@@ -16,6 +17,8 @@ class Frame {
   Frame(SDL_Window* window, SDL_Renderer* renderer, const std::string& spritesFolder, float uiScale);
   void Draw(engine::Runtime& runtime, int width, int height, float deltaTime);
   Ui& ui() { return ui_; }
+  // The desktop's advert broadcast, drawn over everything while it is on.
+  StateTelevision* television = nullptr;
   WorldView& world() { return world_; }
 
  private:

@@ -21,7 +21,7 @@ void StartLog(const std::string& file, bool quiet) {
 }
 
 GameRuntime::GameRuntime(const Options& options, const Paths& paths, bool interactive)
-    : browser(interactive), device(!interactive) {
+    : browser(interactive), device(!interactive), adverts(interactive) {
   engine::RuntimeOptions o;
   o.seed = options.seedGiven ? options.seed : static_cast<uint64_t>(std::random_device{}());
   o.assetsRoot = paths.assets;

@@ -19,7 +19,7 @@ struct GameRuntime {
   DesktopBrowser browser;
   DesktopDevice device;
   LoggingGameService gameService;
-  NoAdverts adverts;
+  StateTelevision adverts;
   std::unique_ptr<engine::Runtime> runtime;
 };
 

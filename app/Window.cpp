@@ -8,6 +8,7 @@
 
 #include "app/Frame.h"
 #include "app/Game.h"
+#include "app/MapInput.h"
 #include "engine/Log.h"
 #include "game/core/Settings.h"
 #include "game/ui/EscapeKey.h"
@@ -29,8 +30,12 @@ struct SdlSession {
 
 float UiScaleFor(int height) { return std::clamp(height / 760.0f, 0.85f, 2.0f); }
 
-void OnKey(const SDL_KeyboardEvent& key, SDL_Window* window) {
+void OnKey(const SDL_KeyboardEvent& key, SDL_Window* window, StateTelevision& television) {
   if (key.repeat) return;
+  if (television.IsShowing()) {
+    if (key.keysym.sym == SDLK_ESCAPE) television.Close();  // switched off early: no reward
+    return;
+  }
   if (key.keysym.sym == SDLK_ESCAPE) game::PressEscape();
   // The card answers to the arrows and to A/D as well as to its buttons.
   if (auto* card = game::OfferUI::instance(); card && card->offerMenu.shown && !game::IsCardCovered()) {
@@ -80,6 +85,7 @@ int RunWindow(const Options& options, const Paths& paths) {
     game.device.width = width;
     game.device.height = height;
     Frame frame(window, renderer, paths.assets + "/sprites", UiScaleFor(height));
+    frame.television = &game.adverts;
     if (game::Settings::IntToBoolDefaultFalse(game.runtime->prefs.GetInt("fullscreen"))) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     game.runtime->LoadSceneNow(game::SceneLoader::LOADING);
 
@@ -90,8 +96,9 @@ int RunWindow(const Options& options, const Paths& paths) {
       while (SDL_PollEvent(&event)) {
         frame.ui().ProcessEvent(event);
         if (event.type == SDL_QUIT) running = false;
-        if (event.type == SDL_KEYDOWN && !ImGui::GetIO().WantTextInput) OnKey(event.key, window);
+        if (event.type == SDL_KEYDOWN && !ImGui::GetIO().WantTextInput) OnKey(event.key, window, game.adverts);
       }
+      FeedMapInput(*game.runtime, window, renderer);
       const Uint64 now = SDL_GetPerformanceCounter();
       // A stalled frame (a dragged window, a debugger) must not leap the reign forward.
       const double dt = std::min(0.1, static_cast<double>(now - last) / SDL_GetPerformanceFrequency());

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "app/DesktopPlatform.h"
 #include "app/Ui.h"
 
 namespace app::views {
@@ -22,5 +23,10 @@ void DrawFinishMenu(Ui& ui);
 void DrawPauseMenu(Ui& ui);
 void DrawNuclearWar(Ui& ui);
 void DrawEndingNotice(Ui& ui);
+void DrawStateTelevision(Ui& ui, StateTelevision& television);
+// The map's own interface: the floating damage numbers and the tapped hex's panel.
+void DrawMapViews(Ui& ui);
+void DrawDamageTexts(Ui& ui);
+void DrawHexInfo(Ui& ui);
 
 }  // namespace app::views

@@ -8,7 +8,9 @@
 #include "app/Headless.h"
 #include "app/Options.h"
 #include "app/Paths.h"
+#include "app/DesktopPlatform.h"
 #include "app/Window.h"
+#include "support/TestRuntime.h"
 #include "nlohmann/json.hpp"
 
 namespace {
@@ -79,6 +81,29 @@ TEST_F(ProgramTest, AScreenshotWithoutADisplayShowsTheScene) {
   EXPECT_GT(colours.size(), 50u);  // a picture, not a blank screen
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(shot);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StateTelevision, TheBroadcastHoldsTheGameAndSwitchingOffEarlyEarnsNothing) {
+  testing_support::TestRuntime t;
+  t.Empty();
+  app::StateTelevision television(true);
+  std::vector<bool> results;
+  ASSERT_TRUE(television.IsRewardedReady());
+  television.ShowRewarded([&](bool rewarded) { results.push_back(rewarded); });
+  EXPECT_TRUE(television.IsShowing());
+  EXPECT_FALSE(television.IsRewardedReady());
+  EXPECT_EQ(t.runtime.time.timeScale, 0);
+  television.Close();
+  EXPECT_EQ(results, std::vector<bool>{false});
+  EXPECT_EQ(t.runtime.time.timeScale, 1);
+
+  app::StateTelevision none(false);  // headless: no broadcast, no reward
+  none.ShowRewarded([&](bool rewarded) { results.push_back(rewarded); });
+  EXPECT_EQ(results, (std::vector<bool>{false, false}));
 }
 
 }  // namespace
