@@ -5,26 +5,26 @@
 
 namespace app::views {
 
-void DrawInformationBoard(Ui& ui) {
+void DrawInformationBoard(Ui& ui, SpriteLookup sprite) {
   auto* level = game::LevelUI::instance();
   if (!level || !level->informationBoard.shown) return;
-  if (BeginPanel("##board", 500, level->darkBackground.shown)) {
+  if (BeginPaperPanel("##board", kBoard, 520, sprite(kBoard.sprite, 520 * ui.scale))) {
     RevealedParagraph(level->informationBoardText);
     ImGui::Spacing();
     if (Button(game::Localization::GetLocalized("ui_close"), 0, true)) level->HideInformationBoeard();
   }
-  EndPanel();
+  EndPaperPanel();
 }
 
-void DrawEndMessage(Ui& ui) {
+void DrawEndMessage(Ui& ui, SpriteLookup sprite) {
   auto* level = game::LevelUI::instance();
   if (!level || !level->endMessage.shown) return;
-  if (BeginPanel("##endMessage", 520, true, true)) {
+  if (BeginPaperPanel("##endMessage", kAnnouncement, 540, sprite(kAnnouncement.sprite, 540 * ui.scale), true)) {
     Paragraph(level->endMessageText.text);
     ImGui::Spacing();
     if (Button(game::Localization::GetLocalized("ui_close"), 0, true)) level->HideEndMessage();
   }
-  EndPanel();
+  EndPaperPanel();
 }
 
 }  // namespace app::views

@@ -8,10 +8,10 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawNuclearWar(ui);
   DrawEndingNotice(ui);
   DrawOfferCard(ui, sprite);
-  DrawNewDayMenu(ui);
-  DrawInformationBoard(ui);
+  DrawNewDayMenu(ui, sprite);
+  DrawInformationBoard(ui, sprite);
   DrawGenderMenu(ui);
-  DrawEndMessage(ui);
+  DrawEndMessage(ui, sprite);
   DrawFinishMenu(ui);
   DrawPauseMenu(ui);
 }

@@ -8,29 +8,29 @@ namespace app::views {
 
 using game::Localization;
 
-void DrawNewDayMenu(Ui& ui) {
+// The morning report; a detail panel takes the place of the summary on the same sheet.
+void DrawNewDayMenu(Ui& ui, SpriteLookup sprite) {
   auto* menu = game::NewDayMenu::instance();
   if (!menu || !menu->newDayMenu.shown) return;
-  if (BeginPanel("##newDay", 480)) {
-    Title(ui.title, menu->title.text);
-    Paragraph(menu->baseText.text);
-    ImGui::Spacing();
-    const float half = (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x) / 2;
-    if (Button(Localization::GetLocalized("ui_newDay_details_budget"), half)) menu->ShowAditionalBudgetInfo();
-    ImGui::SameLine();
-    if (Button(Localization::GetLocalized("ui_newDay_details_population"), half)) menu->ShowAditionalPopulationInfo();
+  if (BeginPaperPanel("##newDay", kReport, 580, sprite(kReport.sprite, 580 * ui.scale))) {
     if (menu->additionalInfoMenu.shown) {
-      ImGui::Separator();
-      ImGui::PushFont(ui.title);
-      ImGui::TextUnformatted(menu->additionalTitle.text.c_str());
-      ImGui::PopFont();
+      PaperHeading(ui.title, menu->additionalTitle.text, kReport, 80, 92);
       Paragraph(menu->additionalBaseText.text);
+      ImGui::Spacing();
       if (Button(Localization::GetLocalized("ui_close"))) menu->CloseAdditionalInfo();
+    } else {
+      PaperHeading(ui.title, menu->title.text, kReport, 80, 92);
+      Paragraph(menu->baseText.text);
+      ImGui::Spacing();
+      const float half = (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x) / 2;
+      if (Button(Localization::GetLocalized("ui_newDay_details_budget"), half)) menu->ShowAditionalBudgetInfo();
+      ImGui::SameLine();
+      if (Button(Localization::GetLocalized("ui_newDay_details_population"), half)) menu->ShowAditionalPopulationInfo();
     }
-    ImGui::Separator();
+    ImGui::Spacing();
     if (Button(Localization::GetLocalized("ui_newDay_ok"), 0, true)) game::Date::Instance()->ok();
   }
-  EndPanel();
+  EndPaperPanel();
 }
 
 }  // namespace app::views

@@ -36,13 +36,16 @@ void DrawOfferCard(Ui& ui, SpriteLookup sprite) {
   }
   if (!card->offerMenu.shown) return;
   const game::Character* sender = game::Characters::Instance()->GetCharacter(card->currentSenderId);
-  if (BeginPanel("##offer", 440)) {
-    const float portrait = 132 * ui.scale;
-    ImGui::SetCursorPosX((ImGui::GetContentRegionAvail().x - portrait) / 2 + ImGui::GetStyle().WindowPadding.x);
+  const float cardWidth = 400;
+  if (BeginPaperPanel("##offer", kCard, cardWidth, sprite(kCard.sprite, cardWidth * ui.scale))) {
+    // The portrait sits in the card's gilt frame, a third of the card wide.
+    const float portrait = ImGui::GetWindowWidth() / 3;
+    ImGui::SetCursorPosX((ImGui::GetWindowWidth() - portrait) / 2);
     if (ImTextureID face = sender ? sprite(FaceFrame(*card, sender->nameKey), portrait) : nullptr; face)
       ImGui::Image(face, ImVec2(portrait, portrait * 140 / 120));
     else if (ImTextureID unknown = sprite("face_unknown", portrait))
       ImGui::Image(unknown, ImVec2(portrait, portrait * 140 / 120));
+    ImGui::Dummy(ImVec2(0, ImGui::GetWindowWidth() * 0.07f));  // below the card's crown
     Title(ui.title, card->characterName.text);
     RevealedParagraph(card->offerText);
     if (card->information.shown) {
@@ -53,18 +56,18 @@ void DrawOfferCard(Ui& ui, SpriteLookup sprite) {
     ImGui::Separator();
     const float third = (ImGui::GetContentRegionAvail().x - 2 * ImGui::GetStyle().ItemSpacing.x) / 3;
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.78f, 0.36f, 0.30f, 1));
-    if (Button(Localization::GetLocalized("ui_offer_decline") + "  [<]", third)) card->ClickedCancel();
+    if (Button("\u2190 " + Localization::GetLocalized("ui_offer_decline"), third)) card->ClickedCancel();
     ImGui::PopStyleColor();
     ImGui::SameLine();
     if (Button(Localization::GetLocalized("ui_offer_later"), third)) card->ClickHideOffer();
     ImGui::SameLine();
     ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.45f, 0.70f, 0.40f, 1));
-    if (Button("[>]  " + Localization::GetLocalized("ui_offer_accept"), third, true)) card->ClickedAllow();
+    if (Button(Localization::GetLocalized("ui_offer_accept") + " \u2192", third, true)) card->ClickedAllow();
     ImGui::PopStyleColor();
     if (!card->information.shown && ImGui::SmallButton(Localization::GetLocalized("ui_offer_whoIsThis").c_str()))
       card->ShowInfoUI();
   }
-  EndPanel();
+  EndPaperPanel();
   if (card->blindZone.shown)
     ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(0, ImGui::GetIO().DisplaySize.y * 0.55f), ImGui::GetIO().DisplaySize,
                                                   IM_COL32(10, 10, 10, 235));

@@ -19,6 +19,45 @@ bool BeginPanel(const char* id, float width, bool dim, bool topmost) {
 
 void EndPanel() { ImGui::End(); }
 
+bool BeginPaperPanel(const char* id, const Paper& paper, float width, ImTextureID art, bool topmost) {
+  const ImVec2 display = ImGui::GetIO().DisplaySize;
+  ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), display, IM_COL32(20, 16, 12, 120));
+  // As large as asked, but never taller than the screen: the art keeps its shape.
+  float w = std::min(width * Scale(), display.x - 20);
+  w = std::min(w, (display.y - 20) * paper.width / paper.height);
+  const float k = w / paper.width;
+  ImGui::SetNextWindowPos(ImVec2(display.x / 2, display.y / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  ImGui::SetNextWindowSize(ImVec2(w, paper.height * k), ImGuiCond_Always);
+  if (topmost) ImGui::SetNextWindowFocus();
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(paper.left * k, paper.top * k));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, art ? ImVec4(0, 0, 0, 0) : ImGui::GetStyleColorVec4(ImGuiCol_WindowBg));
+  const bool open = ImGui::Begin(id, nullptr,
+                                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                                     ImGuiWindowFlags_NoScrollbar);
+  if (art) {
+    const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+    ImGui::GetWindowDrawList()->AddImage(art, at, ImVec2(at.x + size.x, at.y + size.y));
+  }
+  return open;  // the writing areas are symmetric: the left margin serves the right one too
+}
+
+void PaperHeading(ImFont* font, const std::string& text, const Paper& paper, float titleLeft, float bodyTop) {
+  const float k = ImGui::GetWindowWidth() / paper.width;
+  ImGui::SetCursorPosX(titleLeft * k);
+  ImGui::PushFont(font);
+  ImGui::TextUnformatted(text.c_str());
+  ImGui::PopFont();
+  ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), bodyTop * k));
+}
+
+void EndPaperPanel() {
+  ImGui::End();
+  ImGui::PopStyleColor();
+  ImGui::PopStyleVar(2);
+}
+
 void Title(ImFont* font, const std::string& text) {
   ImGui::PushFont(font);
   const float w = ImGui::CalcTextSize(text.c_str()).x;
@@ -35,9 +74,7 @@ bool Button(const std::string& label, float width, bool focus) {
 }
 
 void Paragraph(const std::string& text) {
-  ImGui::PushTextWrapPos(0);
-  ImGui::TextUnformatted(text.c_str());
-  ImGui::PopTextWrapPos();
+  ImGui::TextWrapped("%s", text.c_str());
 }
 
 void RevealedParagraph(const engine::Label& label) {
