@@ -44,22 +44,26 @@ TEST_F(GameEventsTest, WithoutStephanOrAngelTheirEventsNeverHappen) {
   EXPECT_FALSE(events->isSuicideVaweStarted);
 }
 
-TEST_F(GameEventsTest, TheDrawsAreMadeOnceAtTheStartWithTheirOdds) {
+TEST(GameEventsDraws, TheDrawsAreMadeOnceAtTheStartWithTheirOdds) {
+  testing_support::TestRuntime t;
+  auto& scene = t.Empty();
   int sealand = 0, suicide = 0, balding = 0, mandela = 0;
-  const int levels = 240;
+  const int levels = 2000;
   for (int i = 0; i < levels; ++i) {
-    LoadLevel();
-    Run(0.05);
-    auto* e = GameEvents::Instance();
+    auto& holder = scene.CreateObject("World events");
+    auto* e = holder.AddComponent<GameEvents>();
+    t.runtime.Step(0.01);  // Start: the four draws
     sealand += e->doCreateSealand;
     suicide += e->doStartSuicideWave;
     balding += e->doStartBalding;
     mandela += e->doEnableMandela;
+    scene.Destroy(holder);
+    t.runtime.Step(0.01);
   }
-  EXPECT_NEAR(sealand / double(levels), 1 / 4.0, 0.08);
-  EXPECT_NEAR(suicide / double(levels), 1 / 7.0, 0.07);
-  EXPECT_NEAR(balding / double(levels), 1 / 9.0, 0.06);
-  EXPECT_NEAR(mandela / double(levels), 1 / 15.0, 0.05);
+  EXPECT_NEAR(sealand / double(levels), 1 / 4.0, 0.03);
+  EXPECT_NEAR(suicide / double(levels), 1 / 7.0, 0.025);
+  EXPECT_NEAR(balding / double(levels), 1 / 9.0, 0.02);
+  EXPECT_NEAR(mandela / double(levels), 1 / 15.0, 0.02);
 }
 
 }  // namespace
