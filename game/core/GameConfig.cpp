@@ -34,7 +34,8 @@ std::string GameConfig::GetSelfName() {
   else if (Settings::CurrentLanguage() == SystemLanguage::Russian)
     names = gender == GenderType::Male ? &namesRussianMale : gender == GenderType::Female ? &namesRussianFemale : nullptr;
   if (!names) return {};
-  return (*names)[static_cast<size_t>(engine::Runtime::Current().random.Range(0, static_cast<int>(names->size())))];
+  // A name changes nothing in the reign: it is drawn from the cosmetic source.
+  return (*names)[static_cast<size_t>(engine::Runtime::Current().cosmetic.Range(0, static_cast<int>(names->size())))];
 }
 
 }  // namespace game
