@@ -4,7 +4,6 @@ namespace app::views {
 
 void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawHud(ui, sprite);
-  DrawMapViews(ui);
   DrawNuclearWar(ui);
   DrawEndingNotice(ui);
   DrawOfferCard(ui, sprite);
