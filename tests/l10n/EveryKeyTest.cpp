@@ -51,7 +51,11 @@ std::set<std::string> LiteralKeysInCode() {
       std::stringstream text;
       text << in.rdbuf();
       const std::string source = text.str();
-      for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) keys.insert((*it)[1]);
+      for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it) {
+        const std::string name = (*it)[1];
+        // A sprite may share a key's shape ("report_frame"): it names a picture, not a text.
+        if (!fs::exists(fs::path(ZENTRAVIA_SOURCE_DIR) / "assets/sprites" / (name + ".svg"))) keys.insert(name);
+      }
     }
   return keys;
 }
