@@ -8,6 +8,7 @@
 
 #include "app/Frame.h"
 #include "app/Game.h"
+#include "app/MapInput.h"
 #include "engine/Log.h"
 #include "game/core/Settings.h"
 #include "game/ui/EscapeKey.h"
@@ -97,6 +98,7 @@ int RunWindow(const Options& options, const Paths& paths) {
         if (event.type == SDL_QUIT) running = false;
         if (event.type == SDL_KEYDOWN && !ImGui::GetIO().WantTextInput) OnKey(event.key, window, game.adverts);
       }
+      FeedMapInput(*game.runtime, window, renderer);
       const Uint64 now = SDL_GetPerformanceCounter();
       // A stalled frame (a dragged window, a debugger) must not leap the reign forward.
       const double dt = std::min(0.1, static_cast<double>(now - last) / SDL_GetPerformanceFrequency());

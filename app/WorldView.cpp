@@ -19,7 +19,7 @@ void WorldView::Draw(engine::Runtime& runtime, int width, int height) {
     const engine::Vec3 at = camera->gameObject().WorldPosition();
     view_.centerX = at.x;
     view_.centerY = at.y;
-    view_.pixelsPerUnit = height / (2.0f * std::max(0.1f, camera->orthographicSize));
+    view_.pixelsPerUnit = engine::CameraView::PixelsPerUnit(static_cast<float>(height), camera->orthographicSize);
   }
 
   SDL_SetRenderDrawColor(renderer_, 0x2F, 0x78, 0xB8, 255);

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "app/SpriteCache.h"
+#include "engine/CameraMath.h"
 #include "engine/Math.h"
 #include "engine/Runtime.h"
 
@@ -11,12 +12,12 @@ namespace app {
 struct ViewTransform {
   float centerX = 0, centerY = 0, pixelsPerUnit = 100;
   int width = 1280, height = 720;
-  engine::Vec2 ToScreen(engine::Vec2 world) const {
-    return {(world.x - centerX) * pixelsPerUnit + width / 2.0f, (centerY - world.y) * pixelsPerUnit + height / 2.0f};
+  // The same mapping the map's tap picking uses.
+  engine::CameraView Camera() const {
+    return {{centerX, centerY}, pixelsPerUnit, static_cast<float>(width), static_cast<float>(height)};
   }
-  engine::Vec2 ToWorld(engine::Vec2 screen) const {
-    return {(screen.x - width / 2.0f) / pixelsPerUnit + centerX, centerY - (screen.y - height / 2.0f) / pixelsPerUnit};
-  }
+  engine::Vec2 ToScreen(engine::Vec2 world) const { return Camera().WorldToScreen(world); }
+  engine::Vec2 ToWorld(engine::Vec2 screen) const { return Camera().ScreenToWorld(screen); }
 };
 
 // Draws the scene's sprites as the camera sees them, then the colour filter.

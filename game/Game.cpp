@@ -12,6 +12,7 @@
 #include "game/map/Aerostat.h"
 #include "game/ui/LoadingMenu.h"
 #include "game/ui/SceneLoader.h"
+#include "game/units/UnitTemplates.h"
 
 namespace game {
 
@@ -59,6 +60,7 @@ void RegisterGame(engine::Runtime& runtime) {
   RegisterCharacters();
   RegisterTemplates(runtime.templates);
   RegisterMapTemplates(runtime.templates);
+  RegisterUnitTemplates(runtime.templates);
   runtime.RegisterScene(SceneLoader::LEVEL, BuildLevelScene);
   // Until the main menu exists, the loading screen opens the level.
   runtime.RegisterScene(SceneLoader::LOADING, [](engine::Scene& s) { BuildLoadingScene(s, SceneLoader::LEVEL); });

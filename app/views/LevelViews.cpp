@@ -4,6 +4,7 @@ namespace app::views {
 
 void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawHud(ui, sprite);
+  DrawMapViews(ui);
   DrawNuclearWar(ui);
   DrawEndingNotice(ui);
   DrawOfferCard(ui, sprite);

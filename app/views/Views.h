@@ -24,5 +24,9 @@ void DrawPauseMenu(Ui& ui);
 void DrawNuclearWar(Ui& ui);
 void DrawEndingNotice(Ui& ui);
 void DrawStateTelevision(Ui& ui, StateTelevision& television);
+// The map's own interface: the floating damage numbers and the tapped hex's panel.
+void DrawMapViews(Ui& ui);
+void DrawDamageTexts(Ui& ui);
+void DrawHexInfo(Ui& ui);
 
 }  // namespace app::views

@@ -1,5 +1,19 @@
 #include "game/autoplay/AutoPlayer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "game/core/LevelController.h"
+#include "game/map/Hex.h"
+#include "game/map/Map.h"
+#include "game/map/MapNavigation.h"
+#include "game/state/NeutralTerritory.h"
+#include "game/state/Reich.h"
+#include "game/ui/HexInfo.h"
+#include "game/units/Solider.h"
+
 #include "game/core/Date.h"
 #include "game/core/Player.h"
 #include "game/ui/LevelUI.h"
@@ -31,6 +45,7 @@ AutoplayMode ParseAutoplayMode(const std::string& text) {
 }
 
 void AutoPlayer::Update() {
+  if (moveSoldiers) March();
   if (engine::Runtime::Current().scheduler.IsRunning(closing_)) return;
   const int open = OpenClosable();
   if (open == kNone || (open == kCard && mode_ == AutoplayMode::None)) return;
@@ -59,6 +74,82 @@ engine::Routine AutoPlayer::Close(int what, double delay) {
       break;
     }
     default: break;
+  }
+}
+
+// ---- marching ---------------------------------------------------------------
+// The stand-in general taps like a player: the soldier's hex, then one of the hexes
+// the map offers. It strikes a foreign soldier next door, else takes a foreign hex
+// next door, else steps toward the nearest foreign land; a soldier with nothing
+// better to do stays put.
+
+namespace {
+
+float Gap(const Hex* a, const Hex* b) {
+  const engine::Vec3 d = a->Position() - b->Position();
+  return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+bool IsForeignLand(const Hex* hex, const AState* own) {
+  return hex->state && hex->state != own && hex->reliefType == ReliefType::Plain &&
+         !dynamic_cast<const NeutralTerritory*>(hex->state);
+}
+
+float DistanceToForeignLand(const Map& map, const Hex* from, const AState* own) {
+  float best = std::numeric_limits<float>::max();
+  for (const auto& column : map.hexes)
+    for (const Hex* hex : column)
+      if (hex && IsForeignLand(hex, own)) best = std::min(best, Gap(from, hex));
+  return best;
+}
+
+Hex* ChooseStep(const Map& map, const Solider& solider, const std::vector<Hex*>& offered) {
+  std::vector<Hex*> steps;
+  for (Hex* hex : offered)
+    if (solider.CanMove(hex)) steps.push_back(hex);
+  for (Hex* hex : steps)
+    if (solider.CanAttack(hex)) return hex;
+  for (Hex* hex : steps)
+    if (IsForeignLand(hex, solider.state) && !hex->buildable) return hex;
+  Hex* best = nullptr;
+  float bestDistance = DistanceToForeignLand(map, solider.hex, solider.state);
+  for (Hex* hex : steps) {
+    if (hex->buildable) continue;
+    const float distance = DistanceToForeignLand(map, hex, solider.state);
+    if (distance < bestDistance - 1e-4f) {
+      best = hex;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+void AutoPlayer::March() {
+  auto& runtime = engine::Runtime::Current();
+  if (runtime.time.timeScale <= 0 || runtime.time.time < nextMarchAt_) return;
+  if (AState::Today() < LevelController::dayToUnlockWar) return;
+  const int open = OpenClosable();
+  if (open != kNone && open != kCard) return;
+  auto* navigation = MapNavigation::Find();
+  Reich* reich = Reich::instance();
+  Map* map = AState::FindMap();
+  if (!navigation || !reich || !map) return;
+  nextMarchAt_ = runtime.time.time + HumanDelay(1.5, 3.5);
+  for (const auto& ref : std::vector(reich->soliders)) {
+    Solider* solider = ref.get();
+    if (!solider || !solider->IsOnMap() || solider->turnsLeftToday <= 0 || solider->isUnderAttack) continue;
+    navigation->SelectHex(solider->hex);
+    if (navigation->selectingMode != SelectingMode::SelectingHexToMove) continue;
+    Hex* step = ChooseStep(*map, *solider, navigation->selectedHexesToMove);
+    // The second tap: on the chosen hex, or back on the soldier to let go.
+    if (auto* panel = HexInfo::instance()) panel->HideHexInfo();
+    navigation->ClickOnTarget(step ? step : solider->hex);
+    if (step) {
+      ++marches;
+      return;  // one march a turn of the hand, as a player would
+    }
   }
 }
 

@@ -19,12 +19,18 @@ class AutoPlayer : public engine::Component {
   AutoPlayer(AutoplayMode mode, uint64_t seed) : mode_(mode), random_(seed ^ 0xA070A1A7ull) {}
 
   int answers = 0;
+  // From the day war is allowed, also march the player's soldiers, one tap pair at a time.
+  bool moveSoldiers = false;
+  int marches = 0;
 
  protected:
   void Update() override;
 
  private:
   engine::Routine Close(int what, double delay);
+  void March();
+  engine::RoutineHandle marching_;
+  double nextMarchAt_ = 0;
   double HumanDelay(double low, double high) { return random_.RangeD(low, high); }
 
   AutoplayMode mode_;

@@ -1,6 +1,7 @@
 #include "game/autoplay/DayReport.h"
 
 #include "engine/Runtime.h"
+#include <algorithm>
 #include <map>
 
 #include "game/buildings/Building.h"
@@ -15,6 +16,7 @@
 #include "game/ui/EndingsLevelUI.h"
 #include "game/ui/FinishMenu.h"
 #include "game/ui/LevelUI.h"
+#include "game/units/Solider.h"
 
 namespace game {
 
@@ -29,6 +31,8 @@ nlohmann::ordered_json State(const AState& state) {
   out["ecology"] = state.ecology;
   out["cooperation"] = Extensions::RoundToDecimal(state.cooperationRate);
   out["hexes"] = state.CountHexes();
+  out["soldiers"] = std::count_if(state.soliders.begin(), state.soliders.end(),
+                                  [](const engine::Ref<Solider>& s) { return s && s->IsOnMap(); });
   std::map<std::string, int> buildings;
   for (auto* building : engine::Runtime::Current().FindObjectsOfType<Building>())
     if (building->state == &state) ++buildings[std::string(building->TypeName())];

@@ -6,6 +6,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/Characters.h"
 #include "game/core/LevelController.h"
+#include "game/map/MapNavigation.h"
 #include "game/ui/OfferUI.h"
 
 namespace game {
@@ -32,6 +33,12 @@ engine::Routine OffersController::ShowNextOffer() {
   showInProgress = true;
   co_await engine::WaitForSeconds{GetTimeOfferDelay()};
   if (offers.empty() || !offers.front()) co_return;
+  // A player choosing where to march is not interrupted: a fresh delay, then another look.
+  // The handle follows the retry, so stopping the queue stops the retry too.
+  if (auto* navigation = MapNavigation::Find(); navigation && navigation->selectingMode != SelectingMode::Idle) {
+    _showNextOffer = StartRoutine(ShowNextOffer());
+    co_return;
+  }
   if (!offerUI) offerUI = engine::Runtime::Current().FindObjectOfType<OfferUI>();
   if (offerUI) offerUI->ShowOffer(*offers.front());
 }

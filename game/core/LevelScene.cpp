@@ -20,12 +20,14 @@
 #include "game/map/CameraBehavior.h"
 #include "game/map/Generator.h"
 #include "game/map/Map.h"
+#include "game/map/MapNavigation.h"
 #include "game/persistence/SaveLoadData.h"
 #include "game/state/Dystopia.h"
 #include "game/state/NeutralTerritory.h"
 #include "game/state/Reich.h"
 #include "game/state/Utopia.h"
 #include "game/ui/EndingsLevelUI.h"
+#include "game/ui/HexInfo.h"
 #include "game/ui/FinishMenu.h"
 #include "game/ui/IndicatorUI.h"
 #include "game/ui/OfferUI.h"
@@ -69,6 +71,8 @@ void BuildLevelScene(engine::Scene& scene) {
   scene.CreateObject("Generator").AddComponent<Generator>();
   scene.CreateObject("Map").AddComponent<Map>();
   scene.CreateObject("Building manager").AddComponent<BuildingManager>();
+  scene.CreateObject("Hex info").AddComponent<HexInfo>();
+  scene.CreateObject("Map navigation").AddComponent<MapNavigation>();
 
   scene.CreateObject("Reich").AddComponent<Reich>();
   scene.CreateObject("Utopia").AddComponent<Utopia>();

@@ -4,27 +4,64 @@
 
 namespace game {
 
-// Drives the main camera's view size: zooms in on a hex and back out to the
-// normal view.
+class Hex;
+
+// A box of the world the camera's centre must stay in.
+struct CameraBoundary {
+  engine::Vec2 center;
+  engine::Vec2 size;
+  engine::Vec2 Min() const { return {center.x - size.x / 2, center.y - size.y / 2}; }
+  engine::Vec2 Max() const { return {center.x + size.x / 2, center.y + size.y / 2}; }
+};
+
+// Drives the main camera: its lens size between the zoom limits, the hex it
+// follows after a tap, and its position inside the map's boundary. A finger or
+// the mouse moves it freely; a selected hex pulls it in, and a timer lets it go.
 class CameraBehavior : public engine::Component {
   Z_COMPONENT(CameraBehavior)
  public:
-  float normalSize = 3;  // the view that shows the whole map
-  float zoomedSize = 1.6f;
-  bool isZoomedIn = false;  // an undoable zoom-in is in effect
+  // The framing of the follow: the hex followed, and the part of the screen
+  // (fractions of its width and height) in which it may sit without the camera moving.
+  engine::Ref<Hex> followTarget;
+  engine::Vec2 deadZone;
+  float lookaheadTime = 0;
+  float viewSize = 3;  // the lens size a zoom-out returns to
+  float viewSizeZoomed = 1.45f;
+  engine::Vec3 cameraStartPosition;
+  float deadZoneWidth = 0.1f, deadZoneHeight = 0.1f;
+  CameraBoundary boundary;
+  bool doZoom = false;
+  float duration = 0, newSize = 0, elapsed = 0;
+  float zoomInLimit = 0.8f, zoomOutLimit = 3.5f;
+  bool doZoomOut = true;  // a zoom-in is in effect that may still be undone
+  float followDamping = 3;  // how briskly the camera catches up with the hex it follows
 
-  // Back to the normal view over (zoomed ÷ current size) × 0.8 s, if zoomed in.
+  void SetBoundarySize();
+  void Move(engine::Vec3 direction);
+  void SetZoom(float delta);
+  void ZoomIn(Hex* target);
+  // Back to the normal view over (zoomed ÷ current size) × 0.8 s, if a zoom-in may be undone.
   void ZoomOut();
-  // Fits the normal view to a rectangle of the world.
+  void StopZoomOut();
+  void ResizeView(float size, float seconds);
+  // Centres the camera and its boundary on a rectangle of the world and makes the
+  // normal view the one that shows all of it.
   void FitTo(engine::Vec2 min, engine::Vec2 max, float aspect);
 
+  float LensSize() const;
+  void SetLensSize(float size);
+  engine::Camera* camera() const { return gameObject().GetComponent<engine::Camera>(); }
+
  protected:
+  void Start() override;
   void Update() override;
 
  private:
-  engine::Camera* camera() const { return gameObject().GetComponent<engine::Camera>(); }
-  float from_ = 0, to_ = 0, duration_ = 0, elapsed_ = 0;
-  bool animating_ = false;
+  void Begin();
+  void Follow(float dt);
+  engine::Vec3 Clamped(engine::Vec3 position) const;
+  static float ScreenAspect();
+  bool begun_ = false;
 };
 
 }  // namespace game

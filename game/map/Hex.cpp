@@ -147,6 +147,11 @@ bool Hex::CanMoveUnit() const {
   return unit && unit->turnsLeftToday > 0;
 }
 
+TurnUnitResult Hex::MakeTurnUnit(Hex* target) {
+  auto* unit = dynamic_cast<Unit*>(buildable);
+  return unit ? unit->MakeTurn(target) : TurnUnitResult::None;
+}
+
 void Hex::CheckNeighborsSurrounded() {
   Map* map = AState::FindMap();
   if (!map) return;

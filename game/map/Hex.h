@@ -5,6 +5,7 @@
 #include "engine/Display.h"
 #include "engine/Runtime.h"
 #include "game/map/MapTypes.h"
+#include "game/units/TurnUnitResult.h"
 
 namespace game {
 
@@ -60,6 +61,8 @@ class Hex : public engine::Component {
 
   bool DoesContainUnit() const;
   bool CanMoveUnit() const;
+  // The unit standing here makes its turn toward `target`; nothing without a unit.
+  TurnUnitResult MakeTurnUnit(Hex* target);
 
   void CheckNeighborsSurrounded();
   void CheckIsSurrounded();

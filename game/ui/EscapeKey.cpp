@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.h"
 #include "game/core/Date.h"
+#include "game/map/MapNavigation.h"
 #include "game/ui/FinishMenu.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/NewDayMenu.h"
@@ -21,6 +22,9 @@ void PressEscape() {
   // The gender choice, the end message and the end screen want an answer, not Esc.
   if (ui && (ui->genderMenu.shown || ui->endMessage.shown)) return;
   if (auto* finish = FinishMenu::instance(); finish && finish->loseMenu.shown) return;
+  // A selection on the map is let go of before Esc means a pause.
+  if (auto* navigation = MapNavigation::Find(); navigation && navigation->HasSelection())
+    return navigation->CancelSelection();
   if (pause) pause->SwitchPause();
 }
 
