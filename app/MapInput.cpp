@@ -13,7 +13,7 @@ namespace app {
 
 namespace {
 
-// What the watch gathered since the last frame, and the fingers still down.
+// What the watch gathered since the last frame, and the window it watches for.
 struct Gathered {
   std::deque<SDL_Event> events;
   SDL_Window* watching = nullptr;
