@@ -66,7 +66,7 @@ void WorldView::Draw(engine::Runtime& runtime, int width, int height) {
     const auto& outline = item.sprite->outline;
     if (outline.thickness > 0)
       DrawOutline(center, sprite.worldWidth / 2 / 0.8660254f * view_.pixelsPerUnit, outline.color,
-                  std::max(2.0f, outline.thickness * view_.pixelsPerUnit * 10), static_cast<int>(outline.style));
+                  std::max(2.0f, outline.thickness * view_.pixelsPerUnit), static_cast<int>(outline.style));
   }
 
   // The colour filter multiplies everything the camera shows.
