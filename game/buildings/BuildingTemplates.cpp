@@ -30,6 +30,7 @@
 #include "game/map/Lemming.h"
 #include "game/map/Platform.h"
 #include "game/units/Solider.h"
+#include "game/units/UnitTemplates.h"
 
 namespace game {
 
@@ -118,14 +119,7 @@ void MakeWall(engine::GameObject& o, const Json& v) {
 
 void MakeSolider(engine::GameObject& o, const Json& v) {
   AddSprite(o, v, kBuildingOrder);
-  auto* solider = o.AddComponent<Solider>();
-  solider->maxHealth = v.value("maxHealth", solider->maxHealth);
-  solider->health = solider->maxHealth;
-  solider->damage = v.value("damage", solider->damage);
-  solider->canExplode = v.value("canExplode", solider->canExplode);
-  solider->serviceCost = v.value("serviceCost", solider->serviceCost);
-  solider->turnsPerDay = v.value("turnsPerDay", solider->turnsPerDay);
-  solider->defaultDirection = v.value("defaultDirection", solider->defaultDirection);
+  ApplySoliderValues(*o.AddComponent<Solider>(), v);
 }
 
 void MakeShip(engine::GameObject& o, const Json& v) {

@@ -31,14 +31,8 @@ void MakeTank(engine::GameObject& o, const Json& v) {
   picture->sprite = v.value("sprite", "tank");
   picture->sortingOrder = v.value("sortingOrder", 5);
   auto* tank = o.AddComponent<Tank>();
-  tank->maxHealth = v.value("maxHealth", tank->maxHealth);
-  tank->health = tank->maxHealth;
-  tank->damage = v.value("damage", tank->damage);
-  tank->canExplode = v.value("canExplode", tank->canExplode);
+  ApplySoliderValues(*tank, v);
   tank->explosionDamage = v.value("explosionDamage", tank->explosionDamage);
-  tank->serviceCost = v.value("serviceCost", tank->serviceCost);
-  tank->turnsPerDay = v.value("turnsPerDay", tank->turnsPerDay);
-  tank->defaultDirection = v.value("defaultDirection", tank->defaultDirection);
 }
 
 void MakeDamageText(engine::GameObject& o, const Json& v) {
@@ -50,6 +44,16 @@ void MakeDamageText(engine::GameObject& o, const Json& v) {
 }
 
 }  // namespace
+
+void ApplySoliderValues(Solider& unit, const Json& v) {
+  unit.maxHealth = v.value("maxHealth", unit.maxHealth);
+  unit.health = unit.maxHealth;
+  unit.damage = v.value("damage", unit.damage);
+  unit.canExplode = v.value("canExplode", unit.canExplode);
+  unit.serviceCost = v.value("serviceCost", unit.serviceCost);
+  unit.turnsPerDay = v.value("turnsPerDay", unit.turnsPerDay);
+  unit.defaultDirection = v.value("defaultDirection", unit.defaultDirection);
+}
 
 void RegisterUnitTemplates(engine::Templates& templates) {
   BuildableTemplates::SetKind("Tank", TemplateKind::Unit);

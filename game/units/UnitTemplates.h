@@ -1,12 +1,18 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 class Templates;
 }
 
 namespace game {
 
+class Solider;
+
 // The recipes of the war: the tank and the floating damage number.
 void RegisterUnitTemplates(engine::Templates& templates);
+// A fighting unit's designer values: health, damage, explosions, upkeep, turns, facing.
+void ApplySoliderValues(Solider& unit, const nlohmann::json& values);
 
 }  // namespace game
