@@ -36,6 +36,11 @@ void RegisterTemplates(engine::Templates& templates) {
   templates.Register("NuclearBomb", [](engine::GameObject& o, const nlohmann::json& v) { AddSprite(o, v, 30); });
   templates.Register("Explosion", [](engine::GameObject& o, const nlohmann::json& v) {
     AddSprite(o, v, 25);
+    // The blast grows and fades through its frames once.
+    auto* blast = o.AddComponent<engine::SpriteAnimation>();
+    blast->frames = v.value("frames", std::vector<std::string>{});
+    blast->framesPerSecond = v.value("framesPerSecond", blast->framesPerSecond);
+    blast->loop = false;
     o.scene().Destroy(o, v.value("lifetime", 1.0));
   });
 }
