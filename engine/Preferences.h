@@ -22,12 +22,7 @@ class MemoryPreferences : public PreferencesBackend {
  public:
   explicit MemoryPreferences(PrefMap initial = {}) : values_(std::move(initial)) {}
   PrefMap Load() override { return values_; }
-  void Save(const PrefMap& values) override {
-    values_ = values;
-    ++saves;
-  }
-  const PrefMap& values() const { return values_; }
-  int saves = 0;
+  void Save(const PrefMap& values) override { values_ = values; }
 
  private:
   PrefMap values_;

@@ -57,7 +57,6 @@ class Runtime {
   void LoadScene(const std::string& name);
   // Replaces the current scene at once (start of the program, tests).
   void LoadSceneNow(const std::string& name);
-  bool IsSceneLoadPending() const { return !pendingScene_.empty(); }
   Scene& scene() { return *current_; }
   Scene& persistentScene() { return *persistent_; }
   void DontDestroyOnLoad(GameObject& object);

@@ -22,10 +22,6 @@ void Component::StopRoutine(RoutineHandle handle) { Runtime::Current().scheduler
 
 void Component::StopAllRoutines() { Runtime::Current().scheduler.StopAll(this); }
 
-bool Component::IsActiveAndEnabled() const {
-  return enabled && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->IsDestroyed();
-}
-
 // ---- GameObject ----
 
 GameObject::GameObject(Scene* scene, uint64_t id, std::string name) : name(std::move(name)), scene_(scene), id_(id) {}

@@ -34,7 +34,6 @@ class Component {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
-  bool IsActiveAndEnabled() const;
 
  protected:
   virtual void Awake() {}

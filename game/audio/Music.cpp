@@ -16,8 +16,10 @@ void Music::Start() {
 }
 
 void Music::CheckSound() {
-  isSoundEnabled = engine::Runtime::Current().prefs.GetInt("music");
-  if (auto* music = engine::Runtime::Current().FindObjectOfType<Music>()) music->Apply();
+  if (auto* music = engine::Runtime::Current().FindObjectOfType<Music>())
+    music->Apply();
+  else
+    isSoundEnabled = engine::Runtime::Current().prefs.GetInt("music");
 }
 
 void Music::Apply() {

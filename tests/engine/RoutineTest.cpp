@@ -29,8 +29,9 @@ class Recorder : public Component {
     steps.push_back("frame2");
   }
   Routine StopsItself() {
+    co_await NextFrame{};
     steps.push_back("before");
-    StopRoutine(self);
+    StopRoutine(self);  // stopped while it runs: it ends at its next wait
     co_await NextFrame{};
     steps.push_back("never");
   }
@@ -98,17 +99,14 @@ TEST_F(RoutineTest, StoppedRoutinesNeverResume) {
   EXPECT_TRUE(t.runtime.scheduler.IsRunning(h));
   r->StopRoutine(h);
   EXPECT_FALSE(t.runtime.scheduler.IsRunning(h));
-  r->self = RoutineHandle{0};
   Frames(10);
   EXPECT_EQ(r->steps, (std::vector<std::string>{"a:begin"}));
 }
 
 TEST_F(RoutineTest, ARoutineMayStopItself) {
-  // The handle is known only after the first step; stop it on the next frame.
-  r->self = r->StartRoutine(r->Frames());
-  r->StopRoutine(r->self);
+  r->self = r->StartRoutine(r->StopsItself());
   Frames(3);
-  EXPECT_TRUE(r->steps.empty());
+  EXPECT_EQ(r->steps, (std::vector<std::string>{"before"}));
   EXPECT_EQ(t.runtime.scheduler.Count(), 0u);
 }
 
