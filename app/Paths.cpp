@@ -1,6 +1,11 @@
 #include "app/Paths.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
 
 #include "engine/Files.h"
 
@@ -14,6 +19,28 @@ std::string Xdg(const char* variable, const char* fallbackUnderHome) {
   return std::string(home && home[0] ? home : ".") + "/" + fallbackUnderHome + "/zentravia";
 }
 }  // namespace
+
+ScratchFolder::ScratchFolder() {
+  std::error_code ec;
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / "zentravia-XXXXXX").string();
+  if (ec || !::mkdtemp(pattern.data()))
+    throw std::runtime_error("no scratch folder could be made in the temporary folder (" + pattern +
+                             "): " + std::strerror(ec ? ec.value() : errno) + "; give --data-dir DIR");
+  path_ = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+Paths Paths::ForRun(const Options& options) {
+  if (options.mode == Mode::Play || !options.dataDir.empty()) return Resolve(options.dataDir);
+  auto scratch = std::make_shared<const ScratchFolder>();
+  Paths p = Resolve(scratch->path());
+  p.scratch = std::move(scratch);
+  return p;
+}
 
 Paths Paths::Resolve(const std::string& dataDir) {
   Paths p;
