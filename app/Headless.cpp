@@ -24,8 +24,11 @@ int RunHeadless(const Options& options, const Paths& paths, std::ostream& out) {
   }
 
   const uint64_t seed = options.seed;
-  auto* player = runtime.scene().CreateObject("Automatic player").AddComponent<game::AutoPlayer>(game::ParseAutoplayMode(options.autoplay), seed);
+  auto* player = runtime.scene()
+                     .CreateObject("Automatic player")
+                     .AddComponent<game::AutoPlayer>(game::ParseAutoplayMode(options.autoplay), seed);
   player->moveSoldiers = options.moveSoldiers;
+  player->answerAfter = options.answerAfter;
   game::Date::Instance()->OnDayTicked.push_back([&out] { out << game::DayReport::Day().dump() << "\n"; });
 
   const double start = runtime.time.unscaledTime;

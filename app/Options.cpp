@@ -1,116 +1,209 @@
 #include "app/Options.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <cctype>
+#include <charconv>
+#include <set>
+#include <string_view>
 
 namespace app {
 
-const char* HelpText() {
-  return "Zentravia - rule a small state between two large neighbours.\n"
-         "\n"
-         "Usage:\n"
-         "  zentravia                       open the game window\n"
-         "  zentravia --headless --seed N --seconds S [--autoplay random|accept|decline|none]\n"
-         "                                  run a level without a window, S seconds of its clock, as fast as\n"
-         "                                  the machine goes; prints one JSON line per day and a summary line\n"
-         "  zentravia --screenshot FILE [--scene NAME] [--seconds S] [--seed N] [--size WxH]\n"
-         "                                  render a scene without a display after S seconds and save a PNG\n"
-         "\n"
-         "Options:\n"
-         "  --data-dir DIR     keep preferences, paintings, notes and the log under DIR\n"
-         "  --seed N           the seed of the reign (same seed, same reign)\n"
-         "  --seconds S        how long to run (headless, screenshot)\n"
-         "  --autoplay MODE    how the automatic player answers: random, accept, decline or none\n"
-         "  --move-soldiers    the automatic player also marches its soldiers\n"
-         "  --scene NAME       the scene to render (map, LoadingScreen)\n"
-         "  --size WxH         screenshot size in pixels (default 1280x720)\n"
-         "  --help             this text\n";
+namespace {
+
+const std::string kLimit = std::to_string(static_cast<long>(kMaxSeconds));
+
+// The modes that read an option: any other mode would ignore it without a word,
+// and a player who typed it deserves to hear so.
+enum Modes : unsigned { kPlay = 1, kHeadless = 2, kScreenshot = 4, kEveryMode = kPlay | kHeadless | kScreenshot };
+
+unsigned ModeBit(Mode mode) {
+  switch (mode) {
+    case Mode::Headless:
+      return kHeadless;
+    case Mode::Screenshot:
+      return kScreenshot;
+    default:
+      return kPlay;
+  }
 }
 
-namespace {
-bool ParseNumber(const char* text, double& out) {
-  char* end = nullptr;
-  out = std::strtod(text, &end);
-  return end && *end == '\0' && end != text;
+std::string ModeNames(unsigned modes) {
+  if (modes == kHeadless) return "--headless";
+  if (modes == kScreenshot) return "--screenshot";
+  return "--headless or --screenshot";
 }
-bool ParseSeed(const char* text, unsigned long long& out) {
-  char* end = nullptr;
-  out = std::strtoull(text, &end, 10);
-  return end && *end == '\0' && end != text && text[0] != '-';
+
+bool Whole(std::string_view text, const char* end) { return !text.empty() && end == text.data() + text.size(); }
+
+template <class Number>
+bool ReadWhole(std::string_view text, Number& out) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && Whole(text, end);
 }
+
+// Plain decimals only: strtod would also take "nan", "inf", "1e9" and "0x10".
+bool ReadSeconds(std::string_view text, double& out) {
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text.front()))) return false;
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  if (ec != std::errc() || !Whole(text, end) || value > kMaxSeconds) return false;
+  out = value;
+  return true;
+}
+
+bool ReadSize(std::string_view text, Options& o) {
+  const size_t x = text.find('x');
+  int width = 0, height = 0;
+  if (x == std::string_view::npos || !ReadWhole(text.substr(0, x), width) || !ReadWhole(text.substr(x + 1), height))
+    return false;
+  const auto fits = [](int side) { return side >= 64 && side <= 8192; };
+  if (!fits(width) || !fits(height)) return false;
+  o.width = width;
+  o.height = height;
+  return true;
+}
+
+struct Spec {
+  std::string_view name;
+  unsigned modes;
+  bool takesValue;
+  bool (*read)(Options&, std::string_view value);
+  std::string mistake;  // follows the option's name when its value does not read
+};
+
+const std::string kSecondsMistake = " is a plain number of seconds from 0 to " + kLimit + ", such as 600 or 2.5";
+
+const Spec kSpecs[] = {
+    {"--headless", kHeadless, false,
+     [](Options& o, std::string_view) {
+       o.mode = Mode::Headless;
+       return true;
+     },
+     ""},
+    {"--screenshot", kScreenshot, true,
+     [](Options& o, std::string_view v) {
+       o.mode = Mode::Screenshot;
+       o.screenshotFile = v;
+       return !v.empty();
+     },
+     " needs the name of a PNG file"},
+    {"--seed", kEveryMode, true, [](Options& o, std::string_view v) { return o.seedGiven = ReadWhole(v, o.seed); },
+     " is a whole number from 0 to 18446744073709551615"},
+    {"--seconds", kHeadless | kScreenshot, true,
+     [](Options& o, std::string_view v) { return ReadSeconds(v, o.seconds); }, kSecondsMistake},
+    {"--answer-after", kHeadless, true, [](Options& o, std::string_view v) { return ReadSeconds(v, o.answerAfter); },
+     kSecondsMistake},
+    {"--autoplay", kHeadless, true,
+     [](Options& o, std::string_view v) {
+       o.autoplay = v;
+       return v == "random" || v == "accept" || v == "decline" || v == "none";
+     },
+     " is one of random, accept, decline, none"},
+    {"--move-soldiers", kHeadless, false,
+     [](Options& o, std::string_view) {
+       o.moveSoldiers = true;
+       return true;
+     },
+     ""},
+    {"--data-dir", kEveryMode, true,
+     [](Options& o, std::string_view v) {
+       o.dataDir = v;
+       return !v.empty();
+     },
+     " needs a folder"},
+    {"--scene", kScreenshot, true,
+     [](Options& o, std::string_view v) {
+       o.scene = v;
+       return !v.empty();
+     },
+     " needs a scene name (map, LoadingScreen)"},
+    {"--size", kScreenshot, true, [](Options& o, std::string_view v) { return ReadSize(v, o); },
+     " is WxH, for example 1280x720, each side from 64 to 8192 pixels"},
+};
+
+// A value goes back to the terminal it came from: no control characters.
+std::string Shown(std::string_view value) {
+  std::string shown(value);
+  for (char& c : shown)
+    if (std::iscntrl(static_cast<unsigned char>(c))) c = '?';
+  return shown;
+}
+
+const Spec* FindSpec(std::string_view name) {
+  for (const Spec& spec : kSpecs)
+    if (spec.name == name) return &spec;
+  return nullptr;
+}
+
 }  // namespace
+
+const char* HelpText() {
+  static const std::string text =
+      "Zentravia - rule a small state between two large neighbours.\n"
+      "\n"
+      "Usage:\n"
+      "  zentravia [--seed N] [--data-dir DIR]\n"
+      "                                  open the game window\n"
+      "  zentravia --headless --seed N --seconds S [--autoplay random|accept|decline|none]\n"
+      "            [--answer-after S] [--move-soldiers]\n"
+      "                                  run a level without a window, S seconds of its clock, as fast as\n"
+      "                                  the machine goes; prints one JSON line per day and a summary line\n"
+      "  zentravia --screenshot FILE [--scene NAME] [--seconds S] [--seed N] [--size WxH]\n"
+      "                                  render a scene without a display after S seconds and save a PNG\n"
+      "\n"
+      "Options:\n"
+      "  --data-dir DIR     keep preferences, paintings, notes and the log under DIR; without it a\n"
+      "                     headless run or a screenshot keeps no file at all\n"
+      "  --seed N           the seed of the reign (same seed, same reign)\n"
+      "  --seconds S        how long to run (headless, screenshot), at most " +
+      kLimit +
+      "\n"
+      "  --autoplay MODE    how the automatic player answers: random, accept, decline or none\n"
+      "  --answer-after S   the automatic player holds each card S seconds of game time before answering\n"
+      "  --move-soldiers    the automatic player also marches its soldiers\n"
+      "  --scene NAME       the scene to render (map, LoadingScreen)\n"
+      "  --size WxH         screenshot size in pixels (default 1280x720)\n"
+      "  --help             this text\n"
+      "\n"
+      "A mistake on the command line is told on stderr and ends the program with status 2.\n";
+  return text.c_str();
+}
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   Options o;
-  bool headless = false, screenshot = false;
+  std::set<std::string_view> given;
   for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&]() -> const char* {
-      if (i + 1 >= argc) {
-        error = arg + " needs a value";
-        return nullptr;
-      }
-      return argv[++i];
-    };
+    const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       o.mode = Mode::Help;
       return o;
-    } else if (arg == "--headless") {
-      headless = true;
-    } else if (arg == "--move-soldiers") {
-      o.moveSoldiers = true;
-    } else if (arg == "--screenshot") {
-      const char* v = value();
-      if (!v) return std::nullopt;
-      screenshot = true;
-      o.screenshotFile = v;
-    } else if (arg == "--seed") {
-      const char* v = value();
-      if (!v || !ParseSeed(v, o.seed)) {
-        if (error.empty()) error = "--seed needs a whole number";
-        return std::nullopt;
-      }
-      o.seedGiven = true;
-    } else if (arg == "--seconds") {
-      const char* v = value();
-      if (!v || !ParseNumber(v, o.seconds) || o.seconds < 0) {
-        if (error.empty()) error = "--seconds needs a number of seconds";
-        return std::nullopt;
-      }
-    } else if (arg == "--autoplay") {
-      const char* v = value();
-      if (!v) return std::nullopt;
-      o.autoplay = v;
-      if (o.autoplay != "random" && o.autoplay != "accept" && o.autoplay != "decline" && o.autoplay != "none") {
-        error = "--autoplay is one of random, accept, decline, none";
-        return std::nullopt;
-      }
-    } else if (arg == "--data-dir") {
-      const char* v = value();
-      if (!v) return std::nullopt;
-      o.dataDir = v;
-    } else if (arg == "--scene") {
-      const char* v = value();
-      if (!v) return std::nullopt;
-      o.scene = v;
-    } else if (arg == "--size") {
-      const char* v = value();
-      if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width < 64 || o.height < 64 || o.width > 8192 ||
-          o.height > 8192) {
-        if (error.empty()) error = "--size is WxH, for example 1280x720";
-        return std::nullopt;
-      }
-    } else {
-      error = "unknown option " + arg + " (see --help)";
+    }
+    const Spec* spec = FindSpec(arg);
+    if (!spec) {
+      error = "unknown option " + Shown(arg) + " (see --help)";
       return std::nullopt;
     }
+    if (spec->takesValue && i + 1 >= argc) {
+      error = std::string(arg) + " needs a value";
+      return std::nullopt;
+    }
+    const std::string_view value = spec->takesValue ? argv[++i] : "";
+    if (!spec->read(o, value)) {
+      error = std::string(arg) + spec->mistake + " (not \"" + Shown(value) + "\")";
+      return std::nullopt;
+    }
+    given.insert(spec->name);
   }
-  if (headless && screenshot) {
+  if (given.count("--headless") && given.count("--screenshot")) {
     error = "--headless and --screenshot do not go together";
     return std::nullopt;
   }
-  if (headless) o.mode = Mode::Headless;
-  if (screenshot) o.mode = Mode::Screenshot;
+  for (std::string_view name : given) {
+    const Spec& spec = *FindSpec(name);
+    if (!(spec.modes & ModeBit(o.mode))) {
+      error = std::string(name) + " only goes with " + ModeNames(spec.modes);
+      return std::nullopt;
+    }
+  }
   return o;
 }
 

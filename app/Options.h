@@ -12,12 +12,16 @@ struct Options {
   bool seedGiven = false;
   double seconds = 0;
   std::string autoplay = "random";
+  double answerAfter = -1;  // seconds the automatic player holds each card; negative: its own pace
   std::string dataDir;
   std::string screenshotFile;
   std::string scene = "map";
   int width = 1280, height = 720;
   bool moveSoldiers = false;
 };
+
+// The longest run the command line accepts: a whole day and night of play.
+inline constexpr double kMaxSeconds = 86400;
 
 // Reads the command line; on a mistake returns nothing and fills `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);

@@ -5,47 +5,37 @@
 #include <set>
 #include <sstream>
 
+#include "app/CommandLine.h"
+#include "app/DesktopPlatform.h"
 #include "app/Headless.h"
 #include "app/Options.h"
 #include "app/Paths.h"
-#include "app/DesktopPlatform.h"
 #include "app/Window.h"
-#include "support/TestRuntime.h"
 #include "nlohmann/json.hpp"
+#include "support/TestRuntime.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::optional<app::Options> Parse(std::vector<std::string> args) {
-  std::vector<char*> argv{const_cast<char*>("zentravia")};
-  for (auto& a : args) argv.push_back(a.data());
   std::string error;
-  return app::ParseOptions(static_cast<int>(argv.size()), argv.data(), error);
+  return app_tests::CommandLine(std::move(args)).Parse(error);
 }
 
 struct ProgramTest : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("zentravia-program-" + std::to_string(::getpid()));
   void TearDown() override { fs::remove_all(dir); }
   app::Paths PathsFor() { return app::Paths::Resolve(dir.string()); }
-  std::string Headless(const std::string& seed, const std::string& seconds) {
-    auto options = Parse({"--headless", "--seed", seed, "--seconds", seconds, "--data-dir", dir.string()});
+  std::string Headless(const std::string& seed, const std::string& seconds, std::vector<std::string> more = {}) {
+    std::vector<std::string> args{"--headless", "--seed", seed, "--seconds", seconds, "--data-dir", dir.string()};
+    args.insert(args.end(), more.begin(), more.end());
+    auto options = Parse(args);
     std::ostringstream out;
     EXPECT_EQ(app::RunHeadless(*options, PathsFor(), out), 0);
     return out.str();
   }
 };
-
-TEST(ProgramOptions, BadCommandLinesAreRefusedWithAReason) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--seed", "-3"}, {"--seconds"}, {"--autoplay", "sometimes"}, {"--size", "12"}, {"--frobnicate"},
-      {"--headless", "--screenshot", "x.png"}};
-  for (auto& args : bad) EXPECT_FALSE(Parse(args)) << args[0];
-  auto ok = Parse({"--screenshot", "a.png", "--size", "640x360", "--scene", "map"});
-  ASSERT_TRUE(ok);
-  EXPECT_EQ(ok->mode, app::Mode::Screenshot);
-  EXPECT_EQ(ok->width, 640);
-}
 
 TEST_F(ProgramTest, TheSameSeedPrintsTheSameBytesAndDaysGoBy) {
   const std::string first = Headless("42", "600");
@@ -64,6 +54,17 @@ TEST_F(ProgramTest, TheSameSeedPrintsTheSameBytesAndDaysGoBy) {
   EXPECT_TRUE(last["summary"].get<bool>());
   EXPECT_EQ(last["seed"].get<int>(), 42);
   EXPECT_EQ(last["day"].get<int>(), days + 1);
+}
+
+TEST_F(ProgramTest, TheAutomaticPlayerHoldsEachCardAsLongAsItIsTold) {
+  const auto lastDay = [](const std::string& lines) {
+    return nlohmann::json::parse(lines.substr(lines.rfind('\n', lines.size() - 2) + 1))["day"].get<int>();
+  };
+  const int quick = lastDay(Headless("42", "600", {"--answer-after", "0"}));
+  // Four answers end a day; held 40 seconds each, 600 seconds hold at most four days.
+  const int held = lastDay(Headless("42", "600", {"--answer-after", "40"}));
+  EXPECT_LE(held, 1 + 600 / (4 * 40));
+  EXPECT_GT(quick, held);
 }
 
 TEST_F(ProgramTest, AScreenshotWithoutADisplayShowsTheScene) {
