@@ -120,6 +120,8 @@ struct TapCase {
   bool overInterface;
   bool selects;
 };
+// A case prints as its name, in test names and in ctest's list alike.
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 struct Taps : Navigation, ::testing::WithParamInterface<TapCase> {};
 
@@ -146,8 +148,7 @@ const TapCase kTaps[] = {
     {"ADoubleTapOnThePanels", true, 0.3, 0, true, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Map, Taps, ::testing::ValuesIn(kTaps),
-                         [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Map, Taps, ::testing::ValuesIn(kTaps), ::testing::PrintToStringParamName());
 
 // ---- zoom -----------------------------------------------------------------------
 

@@ -31,6 +31,8 @@ struct TextCase {
   std::function<game::Hex*(Panel&)> arrange;
   std::string expected;
 };
+// A case prints as its name, in test names and in ctest's list alike.
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 struct Texts : Panel, ::testing::WithParamInterface<TextCase> {};
 
@@ -78,8 +80,7 @@ const TextCase kTexts[] = {
      "Region: The Reich\nOn this hex: A soldier\n\nMoves left today: 1\nHealth: 10\nDamage: 3\n\nUpkeep per day: 2\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(HexInfo, Texts, ::testing::ValuesIn(kTexts),
-                         [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(HexInfo, Texts, ::testing::ValuesIn(kTexts), ::testing::PrintToStringParamName());
 
 TEST_F(Panel, AnOccupantsKeyComesFromItsClassName) {
   At(5, 0)->Build("Government_Dystopia");

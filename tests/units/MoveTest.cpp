@@ -25,6 +25,8 @@ struct MoveCase {
   bool declaresWar;
   char ownerAfter;  // of the target
 };
+// A case prints as its name, in test names and in ctest's list alike.
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 struct Moves : war_tests::WarScene, ::testing::WithParamInterface<MoveCase> {};
 
@@ -120,8 +122,7 @@ const MoveCase kMoves[] = {
      TurnUnitResult::None, true, 'R'},
 };
 
-INSTANTIATE_TEST_SUITE_P(Unit, Moves, ::testing::ValuesIn(kMoves),
-                         [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Unit, Moves, ::testing::ValuesIn(kMoves), ::testing::PrintToStringParamName());
 
 struct Turns : war_tests::WarScene {};
 
