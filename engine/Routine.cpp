@@ -1,5 +1,7 @@
 #include "engine/Routine.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -102,21 +104,54 @@ size_t Scheduler::Count() const {
   return n;
 }
 
-void Scheduler::Resume(const Time& time) {
-  // Routines started during this pass wait for the next frame.
-  const size_t count = entries_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if (entries_[i].dead || entries_[i].resuming) continue;
-    const Wait& w = entries_[i].h.promise().wait;
-    bool ready = false;
-    switch (w.kind) {
-      case WaitKind::None: ready = true; break;
-      case WaitKind::GameTime: ready = time.time + kEpsilon >= w.until; break;
-      case WaitKind::RealTime: ready = time.unscaledTime + kEpsilon >= w.until; break;
-      case WaitKind::NextFrame: ready = time.frameCount > w.afterFrame; break;
-    }
-    if (ready) Run(i);
+double Scheduler::DueFor(const Wait& wait, const Time& time) {
+  // How long before the end of this frame the wait came due, in real seconds,
+  // so that the two clocks compare. Whatever was due by the frame's start
+  // counts as due at its start.
+  const double frame = time.unscaledDeltaTime;
+  switch (wait.kind) {
+    case WaitKind::GameTime:
+      if (time.timeScale <= 0) return frame;
+      return std::min(frame, (time.time - wait.until) / time.timeScale);
+    case WaitKind::RealTime:
+      return std::min(frame, time.unscaledTime - wait.until);
+    default:
+      return frame;
   }
+}
+
+bool Scheduler::IsDue(const Wait& wait, const Time& time) {
+  switch (wait.kind) {
+    case WaitKind::None:
+      return true;
+    case WaitKind::GameTime:
+      return time.time + kEpsilon >= wait.until;
+    case WaitKind::RealTime:
+      return time.unscaledTime + kEpsilon >= wait.until;
+    case WaitKind::NextFrame:
+      return time.frameCount > wait.afterFrame;
+  }
+  return false;
+}
+
+void Scheduler::Resume(const Time& time) {
+  // Routines due in one frame resume in the order their waits ran out, as they
+  // would at any frame rate; equal deadlines keep the order they were started
+  // in. Routines started during this pass wait for the next frame.
+  struct Due {
+    long long ago;  // nanoseconds before the end of the frame
+    size_t index;
+  };
+  std::vector<Due> due;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    if (e.dead || e.resuming || !IsDue(e.h.promise().wait, time)) continue;
+    due.push_back({std::llround(DueFor(e.h.promise().wait, time) * 1e9), i});
+  }
+  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.ago > b.ago; });
+  // Entries are only appended or marked during the pass, so indices hold.
+  for (const Due& d : due)
+    if (!entries_[d.index].dead) Run(d.index);
   std::erase_if(entries_, [](const Entry& e) { return e.dead && !e.resuming; });
 }
 

@@ -101,6 +101,8 @@ class Scheduler {
     bool dead = false;
     bool resuming = false;
   };
+  static bool IsDue(const Wait& wait, const Time& time);
+  static double DueFor(const Wait& wait, const Time& time);
   void Run(size_t index);
   void Kill(size_t index);
   long Find(uint64_t id) const;

@@ -12,14 +12,13 @@ Runtime* g_current = nullptr;
 }
 
 Runtime::Runtime(RuntimeOptions options)
-    : random(options.seed),
-      cosmetic(options.seed ^ 0xC05E71Cull),
-      prefs(std::move(options.preferences)),
+    : prefs(std::move(options.preferences)),
       resources(options.assetsRoot),
       platform(options.platform),
       persistentDataPath(options.persistentDataPath),
       previous_(g_current) {
   g_current = this;
+  Reseed(options.seed);
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", *this);
   current_ = std::make_unique<Scene>("", *this);
   templates.Load(resources);
@@ -29,6 +28,11 @@ Runtime::~Runtime() {
   current_.reset();
   persistent_.reset();
   g_current = previous_;
+}
+
+void Runtime::Reseed(uint64_t seed) {
+  random.Seed(seed);
+  cosmetic.Seed(seed ^ 0xC05E71Cull);
 }
 
 Runtime& Runtime::Current() {

@@ -43,6 +43,8 @@ class Runtime {
   Scheduler scheduler;
   Random random;    // the rules' chance: same seed, same reign
   Random cosmetic;  // looks only, so the frame rate never changes a reign
+  // Both streams of chance start over from `seed`, as in a new runtime.
+  void Reseed(uint64_t seed);
   Preferences prefs;
   Resources resources;
   Templates templates;
@@ -80,7 +82,7 @@ class Runtime {
   // One frame: Start, Update, routines, due destructions, a pending scene load.
   void Step(double realStep);
   // The fixed-step stepper: `seconds` of real time in frames of `frame` seconds.
-  void Run(double seconds, double frame = 1.0 / 30.0);
+  void Run(double seconds, double frame = FixedStep::kTick);
   // Tells every component that the application is closing.
   void Quit();
 

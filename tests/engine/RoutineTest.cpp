@@ -22,6 +22,12 @@ class Recorder : public Component {
     co_await WaitForSecondsRealtime{seconds};
     steps.push_back("real");
   }
+  Routine Wait(WaitKind kind, double seconds, std::string tag) {
+    if (kind == WaitKind::GameTime) co_await WaitForSeconds{seconds};
+    if (kind == WaitKind::RealTime) co_await WaitForSecondsRealtime{seconds};
+    if (kind == WaitKind::NextFrame) co_await NextFrame{};
+    steps.push_back(tag);
+  }
   Routine Frames() {
     co_await NextFrame{};
     steps.push_back("frame1");
@@ -70,6 +76,32 @@ TEST_F(RoutineTest, RoutinesResumeInTheOrderTheyWereStarted) {
   r->StartRoutine(r->GameWait(0.2, "c"));
   Frames(5);
   EXPECT_EQ(r->steps, (std::vector<std::string>{"a:begin", "b:begin", "c:begin", "c:end", "a:end", "b:end"}));
+}
+
+TEST_F(RoutineTest, RoutinesDueInOneFrameResumeByDeadlineAndTiesInStartOrder) {
+  struct Started {
+    WaitKind kind;
+    double seconds;
+    const char* tag;
+  };
+  const auto game = WaitKind::GameTime, real = WaitKind::RealTime, frame = WaitKind::NextFrame;
+  struct Case {
+    double timeScale;
+    std::vector<Started> started;
+    std::vector<std::string> order;
+  } cases[] = {
+      {1, {{game, 0.5, "a"}, {game, 0.3, "b"}, {game, 0.5, "c"}}, {"b", "a", "c"}},
+      {1, {{game, 0.5, "game"}, {real, 0.2, "real"}, {frame, 0, "frame"}}, {"frame", "real", "game"}},
+      // Twice as fast: 0.6 s of game time runs out after 0.3 s of real time.
+      {2, {{real, 0.4, "real"}, {game, 0.6, "game"}}, {"game", "real"}},
+  };
+  for (auto& c : cases) {
+    steps.clear();
+    t.runtime.time.timeScale = c.timeScale;
+    for (auto& s : c.started) r->StartRoutine(r->Wait(s.kind, s.seconds, s.tag));
+    Frames(1, 1.0);  // one long frame: all of them come due in it
+    EXPECT_EQ(steps, c.order) << c.order.front();
+  }
 }
 
 TEST_F(RoutineTest, GameTimeStandsStillAtScaleZeroWhileRealTimeRuns) {

@@ -92,6 +92,21 @@ TEST(Singleton, ASecondCopyRemovesItselfAndDestructionClearsTheCache) {
   EXPECT_EQ(Clock::Instance()->gameObject().name, "Instance of Clock");
 }
 
+TEST(Singleton, EachRuntimeFindsItsOwnInstance) {
+  TestRuntime outer;
+  outer.Empty();
+  Clock* outerClock = Clock::Instance();
+  {
+    TestRuntime inner;  // a second program in the same process, as tests make them
+    inner.Empty();
+    Clock* innerClock = Clock::Instance();
+    ASSERT_NE(innerClock, nullptr);
+    EXPECT_EQ(&innerClock->gameObject().scene().runtime(), &inner.runtime);
+    EXPECT_EQ(Clock::Cached(), innerClock);
+  }
+  EXPECT_EQ(Clock::Instance(), outerClock);
+}
+
 TEST(Ddol, ASecondLevelLoadLeavesExactlyTheOlderOne) {
   TestRuntime t;
   t.runtime.RegisterScene("level", [](Scene& s) { s.CreateObject("keeper").AddComponent<DDOL>(); });
