@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "game/characters/OffersController.h"
 #include "game/core/LevelController.h"
 #include "game/map/Hex.h"
 #include "game/map/Map.h"
@@ -46,9 +47,16 @@ AutoplayMode ParseAutoplayMode(const std::string& text) {
 
 void AutoPlayer::Update() {
   if (moveSoldiers) March();
-  if (engine::Runtime::Current().scheduler.IsRunning(closing_)) return;
+  WatchCard();
+  auto& runtime = engine::Runtime::Current();
+  if (runtime.scheduler.IsRunning(closing_)) return;
   const int open = OpenClosable();
   if (open == kNone || (open == kCard && mode_ == AutoplayMode::None)) return;
+  if (open == kCard && answerAfter >= 0) {
+    // Counted in game time, so a pause holds the card too; menus and boards are closed meanwhile.
+    if (runtime.time.time - cardUpSince_ >= answerAfter) Answer();
+    return;
+  }
   // A card is read for a few seconds, a menu for a moment; on real time, since
   // the new-day report pauses the game.
   closing_ = StartRoutine(Close(open, open == kCard ? HumanDelay(1.5, 5.0) : HumanDelay(0.8, 2.5)));
@@ -67,14 +75,25 @@ engine::Routine AutoPlayer::Close(int what, double delay) {
     case kBoard: LevelUI::instance()->HideInformationBoeard(); break;
     case kNewDay: Date::Instance()->ok(); break;
     case kHiddenCard: OfferUI::instance()->ClickShowHiddenOffer(); break;
-    case kCard: {
-      const bool accept = mode_ == AutoplayMode::Accept || (mode_ == AutoplayMode::Random && random_.Range(0, 2) == 0);
-      ++answers;
-      OfferUI::instance()->React(accept);
-      break;
-    }
+    case kCard: Answer(); break;
     default: break;
   }
+}
+
+void AutoPlayer::Answer() {
+  const bool accept = mode_ == AutoplayMode::Accept || (mode_ == AutoplayMode::Random && random_.Range(0, 2) == 0);
+  ++answers;
+  OfferUI::instance()->React(accept);
+}
+
+// A card put aside is still the same card; a new offer on it starts the reading again.
+void AutoPlayer::WatchCard() {
+  auto* card = OfferUI::instance();
+  const bool up = card && (card->offerMenu.shown || card->showOfferButton.shown);
+  const Offer* onCard = up ? OffersController::Instance()->Current() : nullptr;
+  if (onCard == readingCard_) return;
+  readingCard_ = onCard;
+  cardUpSince_ = engine::Runtime::Current().time.time;
 }
 
 // ---- marching ---------------------------------------------------------------

@@ -6,6 +6,8 @@
 
 namespace game {
 
+struct Offer;
+
 enum class AutoplayMode { Random, Accept, Decline, None };
 AutoplayMode ParseAutoplayMode(const std::string& text);
 
@@ -22,12 +24,16 @@ class AutoPlayer : public engine::Component {
   // From the day war is allowed, also march the player's soldiers, one tap pair at a time.
   bool moveSoldiers = false;
   int marches = 0;
+  // A slow player: game seconds each card stays up before it is answered. Negative: a reader's pace.
+  double answerAfter = -1;
 
  protected:
   void Update() override;
 
  private:
   engine::Routine Close(int what, double delay);
+  void Answer();
+  void WatchCard();
   void March();
   engine::RoutineHandle marching_;
   double nextMarchAt_ = 0;
@@ -36,6 +42,9 @@ class AutoPlayer : public engine::Component {
   AutoplayMode mode_;
   engine::Random random_;
   engine::RoutineHandle closing_;
+  // The offer on the card and the game time it came up.
+  const Offer* readingCard_ = nullptr;
+  double cardUpSince_ = 0;
 };
 
 }  // namespace game

@@ -75,11 +75,13 @@ nlohmann::ordered_json DayReport::Day() {
 }
 
 std::string DayReport::Ending() {
-  if (auto* endings = EndingsLevelUI::instance(); endings && endings->reached) return ToString(*endings->reached);
+  // A reign is over once its end is on screen: an ending decided but still waiting on
+  // its card is play going on.
   auto* finish = FinishMenu::instance();
   auto* ui = LevelUI::instance();
-  if ((finish && finish->loseMenu.shown) || (ui && ui->endMessage.shown)) return "finished";
-  return "running";
+  if (!(finish && finish->loseMenu.shown) && !(ui && ui->endMessage.shown)) return "running";
+  if (auto* endings = EndingsLevelUI::instance(); endings && endings->reached) return ToString(*endings->reached);
+  return "finished";
 }
 
 nlohmann::ordered_json DayReport::Summary(unsigned long long seed) {

@@ -17,22 +17,33 @@ std::string Character::GetBio() const { return isMandelaEffectEnabled ? mandelaB
 
 std::shared_ptr<Offer> Character::GetRandomOffer() {
   auto& random = engine::Runtime::Current().random;
+  auto* queue = OffersController::Instance();
   for (const auto& offer : std::vector(offers)) {
     if (random.Range(0.0f, 1.0f) > offer->probability) continue;
     if (!offer->offerCondition || !offer->offerCondition()) continue;
+    // A one-off offer closes its gate only when answered: while it waits it is not asked again.
+    if (queue && queue->Holds(offer->senderId, offer->reactionId)) continue;
     if (offer->doWhenOfferShown) offer->doWhenOfferShown();
     return offer;
   }
   return nullptr;
 }
 
-void Character::StartOfferByNumber(int reactionId) {
+std::shared_ptr<Offer> Character::OfferCalledOutside(int reactionId) const {
   for (const auto& offer : offersCalledOutside)
-    if (offer->reactionId == reactionId) {
-      if (auto* queue = OffersController::Instance()) queue->AddOffer(offer);
-      return;
-    }
+    if (offer->reactionId == reactionId) return offer;
   engine::Log::Warning(nameKey + " has no offer number " + std::to_string(reactionId) + " to queue");
+  return nullptr;
+}
+
+void Character::StartOfferByNumber(int reactionId) {
+  if (auto offer = OfferCalledOutside(reactionId))
+    if (auto* queue = OffersController::Instance()) queue->AddOffer(std::move(offer));
+}
+
+bool Character::StartFinalOfferByNumber(int reactionId) {
+  auto* queue = OffersController::Instance();
+  return queue && queue->ReplaceAllWithFinalOffer(OfferCalledOutside(reactionId));
 }
 
 std::shared_ptr<Offer> Character::GetOffer(const std::string& text) const {

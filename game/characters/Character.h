@@ -74,6 +74,11 @@ class Character : public engine::Component, public IJuridicalPerson, public ICha
   std::shared_ptr<Offer> GetRandomOffer();
   // Queues the character's offer of that number; a character without such an offer queues nothing.
   virtual void StartOfferByNumber(int reactionId);
+  // Puts a reign-ending offer of that number in place of the whole queue, which it closes.
+  // False when the queue already belongs to another ending (or the offer is missing).
+  bool StartFinalOfferByNumber(int reactionId);
+  // The offer of that number among those queued from outside, or none.
+  std::shared_ptr<Offer> OfferCalledOutside(int reactionId) const;
   std::shared_ptr<Offer> GetOffer(const std::string& text) const;
   void RemoveOfferFromList(int reactionId);
   // Seconds that pace a character's own routines to how fast the player answers.

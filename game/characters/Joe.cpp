@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/characters/OffersController.h"
 #include "game/chronicle/Diary.h"
 #include "game/core/Date.h"
 #include "game/core/LevelController.h"
@@ -67,17 +66,10 @@ engine::Routine Joe::IndicatorCheck(double wait) {
   }
 }
 
-void Joe::QueueFinal(JoeReactions offer) {
-  auto* queue = OffersController::Instance();
-  queue->StopAllOffers();
-  StartOfferByNumber(static_cast<int>(offer));
-  queue->canAddOffers = false;
-}
-
 void Joe::CheckRating() {
   if (!Reich::instance()) return;
   if (Player().Rating() <= 0) {
-    QueueFinal(JoeReactions::ZeroRating);
+    StartFinalOfferByNumber(static_cast<int>(JoeReactions::ZeroRating));
   } else if (Player().Rating() <= 15 && !showedLowRatingNotification) {
     showedLowRatingNotification = true;
     StartOfferByNumber(static_cast<int>(JoeReactions::LowRating));
@@ -85,7 +77,8 @@ void Joe::CheckRating() {
 }
 
 void Joe::CheckPopulation() {
-  if (Reich::instance() && Player().society->Population() <= 0) QueueFinal(JoeReactions::Lose_genocide);
+  if (Reich::instance() && Player().society->Population() <= 0)
+    StartFinalOfferByNumber(static_cast<int>(JoeReactions::Lose_genocide));
 }
 
 int Joe::CalculatePenaltyCorruptionPayment() {

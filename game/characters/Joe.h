@@ -41,7 +41,6 @@ class Joe : public Character {
   void BuildOffers();
   void CheckRating();
   void CheckPopulation();
-  void QueueFinal(JoeReactions offer);
   engine::Routine IndicatorCheck(double wait);
   engine::Routine PurchasingCheck(double interval);
   int rating = 15;

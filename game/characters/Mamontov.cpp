@@ -58,12 +58,14 @@ void Mamontov::BuildOffers() {
       Offer::Random(0.05f, [] { return Player().economy->hikikomoriTax == 0; }, "reportImplementHikiTax",
                     id(R::ReportImplementHikiTax), me),
   };
+  auto rescue = Offer::Numbered("preventBunkrupcyAds", id(R::PreventBunkrupcyAds), me);
+  rescue->urgent = true;  // an empty treasury does not wait behind the bank's brochure
   offersCalledOutside = {
       Offer::Numbered("noBudget", id(R::NoBudget), me),
       Offer::Numbered("startEstablishPensionFund", id(R::StartEstablishPensionFund), me),
       Offer::Numbered("chooseFundType", id(R::ChooseFundType), me),
       Offer::Numbered("preventBunkrupcy", id(R::PreventBunkrupcy), me),
-      Offer::Numbered("preventBunkrupcyAds", id(R::PreventBunkrupcyAds), me),
+      rescue,
       Offer::Numbered("implementHikiTax", id(R::ImplementHikiTax), me),
       Offer::Numbered("lowEnergy", id(R::LowEnergy), me),
   };
@@ -78,18 +80,21 @@ engine::Routine Mamontov::WealthCheck(double wait) {
       Player().GoBankrupt();
       continue;
     }
-    auto* queue = OffersController::Instance();
-    queue->StopAllOffers();
-    StartOfferByNumber(static_cast<int>(MamontovReactions::NoBudget));
-    queue->canAddOffers = false;
-    if (auto* endings = EndingsLevelUI::instance()) endings->UnlockEnding(EndingType::PoorEconomy);
-    GameServices::ReportAchievement("achievement_pooreconomy");
+    // No verdict while the rescue still waits for the player's answer.
+    if (OffersController::Instance()->Holds(id, static_cast<int>(MamontovReactions::PreventBunkrupcyAds))) continue;
+    if (StartFinalOfferByNumber(static_cast<int>(MamontovReactions::NoBudget))) UnlockPoorEconomy();
   }
 }
 
-void Mamontov::Bankruptcy() {
+void Mamontov::UnlockPoorEconomy() {
+  if (poorEconomyUnlocked_) return;
+  poorEconomyUnlocked_ = true;
   if (auto* endings = EndingsLevelUI::instance()) endings->UnlockEnding(EndingType::PoorEconomy);
   GameServices::ReportAchievement("achievement_pooreconomy");
+}
+
+void Mamontov::Bankruptcy() {
+  UnlockPoorEconomy();
   LevelController::Instance()->Finish();
 }
 
@@ -120,10 +125,10 @@ void Mamontov::React(int requestID, bool isAllowed) {
       break;
     case R::LowEnergy: break;
     case R::RaiseIncomeTax:
-      if (isAllowed) economy.incomeTax += 0.01f;
+      if (isAllowed) economy.incomeTax = Economy::StepByPercents(economy.incomeTax, 1);
       break;
     case R::LowerIncomeTax:
-      if (isAllowed) economy.incomeTax -= 0.01f;
+      if (isAllowed) economy.incomeTax = Economy::StepByPercents(economy.incomeTax, -1);
       break;
     case R::EstablishPensionFund:
       if (isAllowed)

@@ -43,11 +43,14 @@ class Mamontov : public Character {
 
  private:
   void BuildOffers();
+  // The ending is announced once, at the verdict or at the answer that brings it.
+  void UnlockPoorEconomy();
   void Bankruptcy();
   void AddReclusesReport();
   engine::Routine WealthCheck(double wait);
   engine::Routine ReclusesTaxDecision();
   engine::Routine Migrants();
+  bool poorEconomyUnlocked_ = false;
 };
 
 }  // namespace game

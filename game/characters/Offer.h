@@ -23,6 +23,8 @@ struct Offer {
   CalculatePrice calculatePrice;
   DoWhenOfferShown doWhenOfferShown;
   bool doTranslate = true;
+  // Shown before every offer still waiting: news that cannot wait its turn.
+  bool urgent = false;
 
   // Queued by number only.
   static std::shared_ptr<Offer> Numbered(const std::string& text, int reactionId, int senderId,

@@ -7,6 +7,7 @@
 #include "game/characters/Characters.h"
 #include "game/core/LevelController.h"
 #include "game/map/MapNavigation.h"
+#include "game/ui/IndicatorUI.h"
 #include "game/ui/OfferUI.h"
 
 namespace game {
@@ -20,8 +21,34 @@ void OffersController::Awake() {
 
 void OffersController::AddOffer(std::shared_ptr<Offer> offer) {
   if (!offer) return;
-  if (canAddOffers && offers.size() < kMaxQueued) offers.push_back(std::move(offer));
+  if (canAddOffers && offer->urgent) {
+    // It cannot wait its turn: the last of the waiting offers gives way when the queue is full.
+    if (offers.size() >= kMaxQueued) offers.pop_back();
+    offers.insert(offers.begin() + (headOnCard_ ? 1 : 0), std::move(offer));
+  } else if (canAddOffers && offers.size() < kMaxQueued) {
+    offers.push_back(std::move(offer));
+  }
   TryToShowOffer();
+}
+
+bool OffersController::ReplaceAllWithFinalOffer(std::shared_ptr<Offer> offer) {
+  if (!offer) return false;
+  const bool open = canAddOffers;
+  if (open) StopAllOffers();
+  AddOffer(std::move(offer));  // a closed queue keeps nothing, but still shows what it holds
+  canAddOffers = false;
+  return open;
+}
+
+void OffersController::Close() {
+  canAddOffers = false;
+  canShowOffer = false;
+  StopAllOffers();
+}
+
+bool OffersController::Holds(int senderId, int reactionId) const {
+  return std::any_of(offers.begin(), offers.end(),
+                     [&](const auto& offer) { return offer->senderId == senderId && offer->reactionId == reactionId; });
 }
 
 void OffersController::TryToShowOffer() {
@@ -33,14 +60,18 @@ engine::Routine OffersController::ShowNextOffer() {
   showInProgress = true;
   co_await engine::WaitForSeconds{GetTimeOfferDelay()};
   if (offers.empty() || !offers.front()) co_return;
-  // A player choosing where to march is not interrupted: a fresh delay, then another look.
+  // A player choosing where to march is not interrupted, nor one reading a screen that
+  // holds the card back (a newspaper): a fresh delay, then another look.
   // The handle follows the retry, so stopping the queue stops the retry too.
-  if (auto* navigation = MapNavigation::Find(); navigation && navigation->selectingMode != SelectingMode::Idle) {
+  const auto* navigation = MapNavigation::Find();
+  if (!canShowOffer || (navigation && navigation->selectingMode != SelectingMode::Idle)) {
     _showNextOffer = StartRoutine(ShowNextOffer());
     co_return;
   }
   if (!offerUI) offerUI = engine::Runtime::Current().FindObjectOfType<OfferUI>();
-  if (offerUI) offerUI->ShowOffer(*offers.front());
+  if (!offerUI) co_return;
+  offerUI->ShowOffer(*offers.front());
+  headOnCard_ = true;
 }
 
 float OffersController::GetTimeOfferDelay() {
@@ -59,7 +90,8 @@ engine::Routine OffersController::PickRandomOffer(double deltaTime) {
   else
     co_await engine::NextFrame{};
   auto& random = engine::Runtime::Current().random;
-  for (;;) {
+  // A closed queue keeps nothing, so it draws nothing: no draw action runs for an offer that cannot be queued.
+  while (canAddOffers) {
     auto* registry = Characters::Instance();
     for (int attempt = 0; registry && !registry->instances.empty() && attempt < kDrawTries; ++attempt) {
       Character* candidate = registry->instances[static_cast<size_t>(random.Range(0, static_cast<int>(registry->instances.size())))];
@@ -81,6 +113,7 @@ void OffersController::Reacted(bool isAllowed) {
   }
   StopRoutine(_showNextOffer);
   showInProgress = false;
+  headOnCard_ = false;
   if (!offers.empty()) offers.pop_front();
   TryToShowOffer();
   StartRoutine(PickRandomOffer(0));
@@ -89,13 +122,24 @@ void OffersController::Reacted(bool isAllowed) {
 void OffersController::RemoveCurrentOffer() {
   StopRoutine(_showNextOffer);
   showInProgress = false;
+  TakeCardDown();
   if (!offers.empty()) offers.pop_front();
 }
 
 void OffersController::StopAllOffers() {
   StopRoutine(_showNextOffer);
   showInProgress = false;
+  TakeCardDown();
   offers.clear();
+}
+
+// An offer that has left the queue must not stay on the card, where an answer would go
+// to whatever replaced it.
+void OffersController::TakeCardDown() {
+  if (!headOnCard_) return;
+  headOnCard_ = false;
+  if (offerUI) offerUI->HideOffer();
+  if (auto* indicators = IndicatorUI::instance()) indicators->HideDots();
 }
 
 }  // namespace game

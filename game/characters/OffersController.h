@@ -31,11 +31,20 @@ class OffersController : public engine::AutoCleanupSingleton<OffersController> {
   Offer* Current() const { return offers.empty() ? nullptr : offers.front().get(); }
   size_t count() const { return offers.size(); }
 
+  // Appends the offer; an urgent one goes before every offer still waiting.
   void AddOffer(std::shared_ptr<Offer> offer);
   void TryToShowOffer();
   void Reacted(bool isAllowed);
   void RemoveCurrentOffer();
   void StopAllOffers();
+  // A reign-ending offer replaces the whole queue and closes it, so it stays the one
+  // offer until it is answered. A queue already closed (by another verdict, the war or
+  // the end of the reign) is left as it is: false then.
+  bool ReplaceAllWithFinalOffer(std::shared_ptr<Offer> offer);
+  // The reign is over: nothing more is queued or shown.
+  void Close();
+  // An offer of that sender and number waits in the queue or is on the card.
+  bool Holds(int senderId, int reactionId) const;
   float GetTimeOfferDelay();
   static bool TryRollCandidate(const Character& character);
 
@@ -45,7 +54,9 @@ class OffersController : public engine::AutoCleanupSingleton<OffersController> {
  private:
   engine::Routine PickRandomOffer(double deltaTime);
   engine::Routine ShowNextOffer();
+  void TakeCardDown();
   engine::RoutineHandle _showNextOffer;
+  bool headOnCard_ = false;  // the head is on the card (or put aside), not just waiting
 };
 
 }  // namespace game

@@ -46,11 +46,7 @@ engine::Routine LevelController::StartSequence() {
 engine::Routine LevelController::StartNuclearWar(AState* state) {
   auto& runtime = engine::Runtime::Current();
   if (auto* camera = runtime.FindObjectOfType<CameraBehavior>()) camera->ZoomOut();
-  if (auto* offers = OffersController::Instance()) {
-    offers->canAddOffers = false;
-    offers->canShowOffer = false;
-    offers->StopAllOffers();
-  }
+  if (auto* offers = OffersController::Instance()) offers->Close();
   runtime.templates.Instantiate(runtime.scene(), "NuclearBomb");
   co_await engine::WaitForSeconds{1.5};
   if (auto* ui = LevelUI::instance()) ui->ShowNuclearWarScreen();
@@ -66,6 +62,11 @@ engine::Routine LevelController::StartNuclearWar(AState* state) {
 }
 
 void LevelController::Finish() {
+  // A reign ends once: a second verdict on the same day counts no second game.
+  if (finished) return;
+  finished = true;
+  // Nothing more is put before a ruler who has left office.
+  if (auto* offers = OffersController::Instance()) offers->Close();
   const int day = Date::Instance()->Day();
   GameServices::ReportDaysInGovernment(day);
   PlaySound(SoundType::ShowOffer);

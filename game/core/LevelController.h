@@ -35,6 +35,7 @@ class LevelController : public engine::AutoCleanupSingleton<LevelController> {
 
  private:
   engine::Routine StartSequence();
+  bool finished = false;
 };
 
 }  // namespace game

@@ -123,8 +123,8 @@ void Economy::StartEmission() {
 std::string Economy::GetDescription(bool showingPlayerState) const {
   std::string text;
   text += ParameterLine("ui_worlInfo_currenty", currency.selfName);
-  text += ParameterLine("ui_worlInfo_tax", std::to_string(static_cast<int>(incomeTax * 100)) + "%");
-  text += ParameterLine("ui_worlInfo_corporateTax", std::to_string(static_cast<int>(corporateTax * 100)) + "%");
+  text += ParameterLine("ui_worlInfo_tax", std::to_string(WholePercents(incomeTax)) + "%");
+  text += ParameterLine("ui_worlInfo_corporateTax", std::to_string(WholePercents(corporateTax)) + "%");
   text += ParameterLine("ui_worlInfo_GDP", std::ceil(GDPPerCapita * static_cast<float>(Population()) * 10) / 10);
   if (showingPlayerState) text += ParameterLine("ui_worlInfo_budget", budget);
   return text;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +69,14 @@ class Economy {
   static std::string AddStateParameter(const std::string& key, T t) {
     return ParameterLine(key, t);
   }
+
+  // Taxes and rates change by whole percents and are kept at the nearest fraction, so
+  // steps up and down never drift: three lowerings from 20 % give 17 %, not 16.99 %.
+  static float StepByPercents(float rate, int percents) {
+    return static_cast<float>(WholePercents(rate) + percents) / 100.0f;
+  }
+  // A rate in whole percents; a float never holds 0.53 exactly, so it is rounded, not cut.
+  static int WholePercents(float rate) { return static_cast<int>(std::lround(rate * 100.0f)); }
 
   // The worked formulas, for the given draws.
   static int IndividualTax(float rate, float gdpPerCapita, int workers) {

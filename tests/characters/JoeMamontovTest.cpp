@@ -5,45 +5,19 @@
 #include "game/characters/Mamontov.h"
 #include "game/characters/OffersController.h"
 #include "game/core/Date.h"
+#include "game/persistence/Localization.h"
 #include "game/state/Economy.h"
 #include "game/state/Reich.h"
 #include "game/state/Society.h"
 #include "game/ui/EndingsLevelUI.h"
 #include "game/ui/FinishMenu.h"
-#include "support/LevelFixture.h"
+#include "characters/CharacterLevel.h"
 
 using namespace game;
 
 namespace {
 
-// A level a few seconds in, with the registry's own schedule stopped so each
-// test decides who is present.
-struct CharacterLevel : testing_support::LevelFixture {
-  CharacterLevel() : LevelFixture({{"Language", 10}, {"GenderSession", 1}}) {}
-  Characters* registry = nullptr;
-  OffersController* queue = nullptr;
-  void SetUp() override {
-    LoadLevel();
-    Run(0.1);
-    registry = Characters::Instance();
-    registry->StopAllRoutines();
-    queue = OffersController::Instance();
-    queue->canShowOffer = false;  // the tests look at the queue, not the card
-    Run(3);  // the states have laid out their starting values
-  }
-  template <class T>
-  T* Arrive(const char* type) {
-    auto* character = static_cast<T*>(registry->CreateCharacter(type));
-    Run(0.5);  // names and offers are built
-    return character;
-  }
-  Reich& reich() { return *Reich::instance(); }
-  bool Queued(int senderId, int reaction) {
-    for (auto& o : queue->offers)
-      if (o->senderId == senderId && o->reactionId == reaction) return true;
-    return false;
-  }
-};
+using testing_support::CharacterLevel;
 
 TEST_F(CharacterLevel, TheRegistryBringsPresentClassesOnTheirDaysOnly) {
   registry->charactersToCreate.clear();
@@ -174,6 +148,37 @@ TEST_F(CharacterLevel, MamontovsTaxesAndMigrants) {
   Run(35.1);
   EXPECT_EQ(society.Population(), full);  // no answers, so no day has turned meanwhile
   EXPECT_FLOAT_EQ(society.CrimeRate(), crime + 0.25f);
+}
+
+TEST_F(CharacterLevel, MamontovsTaxStepsAreWholePercents) {
+  auto* mamontov = Arrive<Mamontov>("Mamontov");
+  const auto lower = static_cast<int>(MamontovReactions::LowerIncomeTax);
+  const auto raise = static_cast<int>(MamontovReactions::RaiseIncomeTax);
+  std::shared_ptr<Offer> lowering;
+  for (auto& offer : mamontov->offers)
+    if (offer->reactionId == lower) lowering = offer;
+  ASSERT_TRUE(lowering);
+  Economy& economy = *reich().economy;
+  economy.incomeTax = 0.2f;
+  const std::string label = Localization::GetLocalized("ui_worlInfo_tax") + ": ";
+  // Held as the very fraction of that percent, and shown as that percent.
+  auto shows = [&](int percent) {
+    return economy.incomeTax == static_cast<float>(percent) / 100.0f &&
+           economy.GetDescription(false).find(label + std::to_string(percent) + "%") != std::string::npos;
+  };
+  struct Step {
+    int percent;
+    bool loweringOffered;
+  } lowerings[] = {{19, true}, {18, true}, {17, true}, {16, false}};
+  for (const Step& step : lowerings) {
+    mamontov->React(lower, true);
+    EXPECT_TRUE(shows(step.percent)) << step.percent;
+    EXPECT_EQ(lowering->offerCondition(), step.loweringOffered) << step.percent;
+  }
+  for (int percent = 17; percent <= 60; ++percent) {  // far enough up for the steps to have drifted
+    mamontov->React(raise, true);
+    EXPECT_TRUE(shows(percent)) << percent;
+  }
 }
 
 }  // namespace

@@ -122,6 +122,73 @@ TEST_F(OffersTest, EarlierOffersTakePrecedenceAndTheDrawActionRunsAtTheDraw) {
   EXPECT_EQ(clerk->GetRandomOffer(), nullptr);
 }
 
+TEST_F(OffersTest, TheDrawPassesOverAnOfferAlreadyWaiting) {
+  // A one-off offer whose gate closes only when it is answered: it must not pile up meanwhile.
+  auto once = Offer::Random(1.0f, [] { return true; }, "once", 1, clerk->id);
+  auto other = Offer::Random(1.0f, [] { return true; }, "other", 2, clerk->id);
+  clerk->Build({once, other});
+  queue->canShowOffer = false;
+  queue->AddOffer(Ready(9));
+  Run(4.5);  // the level's first draw
+  auto reactions = [&] {
+    std::vector<int> ids;
+    for (auto& offer : queue->offers) ids.push_back(offer->reactionId);
+    return ids;
+  };
+  ASSERT_EQ(reactions(), (std::vector<int>{9, 1}));
+  const std::vector<std::vector<int>> afterEachAnswer = {{1, 2}, {2, 1}, {1, 2}};
+  for (const auto& expected : afterEachAnswer) {
+    queue->Reacted(true);
+    Run(0.1);  // the fresh draw
+    EXPECT_EQ(reactions(), expected);
+  }
+  clerk->Build({once});
+  queue->Reacted(true);  // the head was "once": answered, so it may come again
+  Run(0.1);
+  EXPECT_EQ(reactions(), (std::vector<int>{2, 1}));
+  queue->Reacted(true);
+  Run(OffersController::kDrawRetry * 2);  // "once" waits: nothing else to offer, nothing added
+  EXPECT_EQ(reactions(), (std::vector<int>{1}));
+}
+
+TEST_F(OffersTest, AnUrgentOfferGoesBeforeEveryWaitingOneEvenInAFullQueue) {
+  queue->canShowOffer = false;
+  for (int i = 0; i < 9; ++i) queue->AddOffer(Ready(i));
+  auto urgent = Ready(42);
+  urgent->urgent = true;
+  queue->AddOffer(urgent);
+  EXPECT_EQ(queue->count(), 9u);
+  EXPECT_EQ(queue->Current()->reactionId, 42);
+  EXPECT_EQ(queue->offers.back()->reactionId, 7);  // the last in line gave way
+}
+
+TEST_F(OffersTest, AClosedQueueDrawsNothingSoNoDrawActionRunsInVain) {
+  int drawn = 0;
+  clerk->Build({Offer::RandomWithAction(1.0f, [] { return true; }, "first", 1, clerk->id, [&] { ++drawn; })});
+  queue->canShowOffer = false;
+  ASSERT_TRUE(queue->ReplaceAllWithFinalOffer(Ready(0)));
+  Run(5);  // past the level's first draw
+  queue->Reacted(true);
+  Run(5);
+  EXPECT_EQ(drawn, 0);
+  EXPECT_EQ(clerk->answers, (std::vector<std::pair<int, bool>>{{0, true}}));
+}
+
+TEST_F(OffersTest, AnOfferTakenOffTheQueueLeavesTheCardToo) {
+  auto* card = OfferUI::instance();
+  for (bool everything : {false, true}) {
+    queue->AddOffer(Ready(1));
+    Run(7.6);
+    ASSERT_TRUE(card->offerMenu.shown);
+    if (everything)
+      queue->StopAllOffers();
+    else
+      queue->RemoveCurrentOffer();
+    EXPECT_FALSE(card->offerMenu.shown) << everything;
+    EXPECT_EQ(queue->count(), 0u);
+  }
+}
+
 TEST_F(OffersTest, TheCandidateRollPassesWithOneInOnePlusTheDelay) {
   struct Case {
     float delay;
