@@ -1,7 +1,6 @@
 #include "app/Game.h"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <random>
 
@@ -12,11 +11,10 @@
 namespace app {
 
 void StartLog(const std::string& file, bool quiet) {
-  auto out = std::make_shared<std::ofstream>();
-  if (!file.empty()) out->open(file, std::ios::app);
+  auto out = file.empty() ? nullptr : std::make_shared<engine::LogFile>(file);
   engine::Log::SetSink([out, quiet](engine::LogLevel level, std::string_view message) {
     if (!quiet || level != engine::LogLevel::Info) engine::Log::WriteToStderr(level, message);
-    if (out->is_open()) *out << "[" << engine::ToString(level) << "] " << message << "\n" << std::flush;
+    if (out) out->Write(level, message);
   });
 }
 
@@ -28,7 +26,7 @@ GameRuntime::GameRuntime(const Options& options, const Paths& paths, bool intera
   o.persistentDataPath = paths.data;
   // A headless reign is a simulation: it never changes the player's settings or endings.
   if (interactive) o.preferences = std::make_unique<engine::JsonFilePreferences>(paths.PreferencesFile());
-  game::ResetRun();
+  game::ResetProgram();
   runtime = std::make_unique<engine::Runtime>(std::move(o));
   runtime->resources.AddRoot(ZENTRAVIA_GENERATED_ASSETS_DIR);
   if (interactive) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <functional>
+#include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,5 +27,25 @@ class Log {
 };
 
 const char* ToString(LogLevel level);
+
+// The log on disk. It never outgrows its cap: past it the file becomes <path>.1,
+// replacing the older one, and a fresh file begins, so an hour of a noisy fault
+// costs two files of a megabyte, not the player's disk.
+class LogFile {
+ public:
+  static constexpr std::size_t kDefaultMaxBytes = 1u << 20;
+  explicit LogFile(std::string path, std::size_t maxBytes = kDefaultMaxBytes);
+  ~LogFile();
+  bool IsOpen() const;
+  void Write(LogLevel level, std::string_view message);
+
+ private:
+  void Open();
+  void Rotate();
+  std::string path_;
+  std::size_t maxBytes_;
+  std::size_t size_ = 0;
+  std::unique_ptr<std::ofstream> out_;
+};
 
 }  // namespace engine

@@ -8,6 +8,12 @@
 
 namespace engine {
 
+namespace {
+bool FitsInt(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) return value.get<unsigned long long>() <= INT_MAX;
+  return value.is_number_integer() && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
+}
+}  // namespace
 
 PrefMap JsonFilePreferences::Load() {
   PrefMap values;
@@ -28,17 +34,33 @@ PrefMap JsonFilePreferences::Load() {
     return values;
   }
   for (auto& [key, value] : doc.items()) {
-    if (value.is_number_integer() && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX)
+    if (FitsInt(value))
       values[key] = value.get<int>();
     else if (value.is_string())
       values[key] = value.get<std::string>();
-    else
+    else {
       Log::Warning("Preferences key " + key + " holds neither an integer nor a text; it is ignored");
+      droppedValues_ = true;
+    }
   }
   return values;
 }
 
+void JsonFilePreferences::KeepAside() {
+  if (keptAside_ || !Files::Exists(path_)) return;
+  keptAside_ = true;
+  const std::string aside = Files::CopyAside(path_);
+  if (aside.empty()) {
+    Log::Error("Preferences file " + path_ + " holds values the game cannot read and could not be copied aside; " +
+               "the settings are saved to " + path_ + ".new");
+    path_ += ".new";
+  } else {
+    Log::Warning("Preferences file " + path_ + " holds values the game cannot read; a copy was kept as " + aside);
+  }
+}
+
 void JsonFilePreferences::Save(const PrefMap& values) {
+  if (droppedValues_) KeepAside();
   nlohmann::json doc = nlohmann::json::object();
   for (auto& [key, value] : values) {
     if (auto* i = std::get_if<int>(&value))
@@ -56,6 +78,7 @@ int Preferences::GetInt(const std::string& key, int absent) const {
   auto it = values_.find(key);
   if (it == values_.end()) return absent;
   if (auto* i = std::get_if<int>(&it->second)) return *i;
+  Mistyped(key, "an integer");
   return absent;
 }
 
@@ -63,26 +86,39 @@ std::string Preferences::GetString(const std::string& key, const std::string& ab
   auto it = values_.find(key);
   if (it == values_.end()) return absent;
   if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+  Mistyped(key, "a text");
   return absent;
+}
+
+void Preferences::Mistyped(const std::string& key, const char* wanted) const {
+  if (mistyped_.insert(key).second)
+    Log::Warning("Preferences key " + key + " does not hold " + wanted + "; it reads as its default");
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
   values_[key] = value;
-  Save();
+  Save(key);
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
   values_[key] = value;
-  Save();
+  Save(key);
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-  if (values_.erase(key)) Save();
+  if (values_.erase(key)) Save(key);
 }
 
+// The player's own wish to forget everything; nothing is kept aside for it.
 void Preferences::DeleteAll() {
   values_.clear();
-  Save();
+  mistyped_.clear();
+  backend_->Save(values_);
+}
+
+void Preferences::Save(const std::string& key) {
+  if (mistyped_.erase(key)) backend_->KeepAside();
+  backend_->Save(values_);
 }
 
 }  // namespace engine

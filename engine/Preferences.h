@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -16,6 +17,9 @@ class PreferencesBackend {
   virtual ~PreferencesBackend() = default;
   virtual PrefMap Load() = 0;
   virtual void Save(const PrefMap& values) = 0;
+  // Keeps the stored values as they are, before one that could not be read is
+  // written over: a player's endings are worth a spare file.
+  virtual void KeepAside() {}
 };
 
 class MemoryPreferences : public PreferencesBackend {
@@ -30,19 +34,24 @@ class MemoryPreferences : public PreferencesBackend {
 
 // A JSON object on disk, written whole through a temporary file that is flushed
 // and renamed over the old one, so a crash leaves either the old or the new file.
-// A file that cannot be read is moved aside (…unreadable) and never overwritten.
+// A file that cannot be read is moved aside (…unreadable) and never overwritten;
+// one that holds values of the wrong kind is copied aside before its first rewrite.
 class JsonFilePreferences : public PreferencesBackend {
  public:
   explicit JsonFilePreferences(std::string path) : path_(std::move(path)) {}
   PrefMap Load() override;
   void Save(const PrefMap& values) override;
+  void KeepAside() override;
   const std::string& path() const { return path_; }
 
  private:
   std::string path_;
+  bool droppedValues_ = false;
+  bool keptAside_ = false;
 };
 
-// Integers and strings by key. Every change is written at once.
+// Integers and strings by key. Every change is written at once. A value of the
+// other kind than asked for reads as absent; writing over it keeps the old store aside.
 class Preferences {
  public:
   explicit Preferences(std::unique_ptr<PreferencesBackend> backend);
@@ -57,9 +66,11 @@ class Preferences {
   PreferencesBackend& backend() { return *backend_; }
 
  private:
-  void Save() { backend_->Save(values_); }
+  void Save(const std::string& key);
+  void Mistyped(const std::string& key, const char* wanted) const;
   std::unique_ptr<PreferencesBackend> backend_;
   PrefMap values_;
+  mutable std::set<std::string> mistyped_;
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/Files.h"
 
 namespace engine {
 
@@ -25,11 +25,7 @@ std::string Resources::FullPath(const std::string& path) const {
 std::optional<std::string> Resources::LoadText(const std::string& path) const {
   const std::string full = FullPath(path);
   if (full.empty()) return std::nullopt;
-  std::ifstream in(full, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return Files::Read(full);
 }
 
 }  // namespace engine

@@ -1,12 +1,32 @@
 #include "engine/Templates.h"
 
-#include <set>
-
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 
 namespace engine {
+
+namespace {
+const nlohmann::json& NoValues() {
+  static const nlohmann::json empty = nlohmann::json::object();
+  return empty;
+}
+}  // namespace
+
+void TemplateValues::WrongKind(const std::string& key, const nlohmann::json& value) const {
+  std::string shown = value.dump();
+  if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+  owner_->Report(name_, key, "gives " + name_ + "." + key + " a value of the wrong kind (" + shown + ")");
+}
+
+Color TemplateValues::GetColor(const std::string& key, Color fallback) const {
+  const auto channels = Get<std::vector<float>>(key, {});
+  if (channels.size() != 3 && channels.size() != 4) {
+    if (Has(key)) WrongKind(key, values_->at(key));
+    return fallback;
+  }
+  return {channels[0], channels[1], channels[2], channels.size() == 4 ? channels[3] : 1.0f};
+}
 
 void Templates::Load(const Resources& resources) {
   auto text = resources.LoadText("templates.json");
@@ -18,9 +38,11 @@ void Templates::Load(const Resources& resources) {
 }
 
 void Templates::LoadFromText(const std::string& text) {
+  reported_.clear();
   auto doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     Log::Error("templates.json is not a JSON object; templates use their built-in fallbacks");
+    values_ = nlohmann::json::object();
     return;
   }
   values_ = std::move(doc);
@@ -28,16 +50,19 @@ void Templates::LoadFromText(const std::string& text) {
 
 void Templates::Register(const std::string& name, Recipe recipe) { recipes_[name] = std::move(recipe); }
 
-const nlohmann::json& Templates::Values(const std::string& name) const {
-  static const nlohmann::json empty = nlohmann::json::object();
+TemplateValues Templates::Values(const std::string& name) const {
   auto it = values_.find(name);
-  return it != values_.end() && it->is_object() ? *it : empty;
+  if (it == values_.end()) return {*this, name, NoValues()};
+  if (!it->is_object()) {
+    Report(name, "", "gives " + name + " something other than a table of values");
+    return {*this, name, NoValues()};
+  }
+  return {*this, name, *it};
 }
 
-void Templates::Missing(const std::string& name, const std::string& key) const {
-  static std::set<std::string> reported;
-  if (reported.insert(name + "." + key).second)
-    Log::Warning("templates.json has no value " + key + " for " + name + "; using the built-in one");
+void Templates::Report(const std::string& name, const std::string& key, const std::string& problem) const {
+  if (reported_.insert(name + "." + key).second)
+    Log::Warning("templates.json " + problem + "; the built-in value is used");
 }
 
 GameObject* Templates::Instantiate(Scene& scene, const std::string& name, GameObject* parent) const {
@@ -46,10 +71,11 @@ GameObject* Templates::Instantiate(Scene& scene, const std::string& name, GameOb
     Log::Error("No template named " + name);
     return nullptr;
   }
+  const TemplateValues values = Values(name);
   GameObject& object = scene.CreateObject(name, parent, /*active=*/false);
-  it->second(object, Values(name));
+  it->second(object, values);
   // A template may be designed to start hidden ("active": false).
-  object.SetActive(Values(name).value("active", true));
+  object.SetActive(values.Get("active", true));
   return &object;
 }
 

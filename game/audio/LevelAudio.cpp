@@ -6,16 +6,10 @@
 namespace game {
 
 namespace {
-std::vector<std::string> Clips(const nlohmann::json& v, const char* key) {
-  std::vector<std::string> clips;
-  if (v.contains(key) && v[key].is_array())
-    for (auto& c : v[key])
-      if (c.is_string()) clips.push_back(c.get<std::string>());
-  return clips;
+std::vector<std::string> Clips(const engine::TemplateValues& v, const char* key) {
+  return v.Get(key, std::vector<std::string>{});
 }
-std::string Clip(const nlohmann::json& v, const char* key) {
-  return v.contains(key) && v[key].is_string() ? v[key].get<std::string>() : std::string();
-}
+std::string Clip(const engine::TemplateValues& v, const char* key) { return v.Get(key, ""); }
 }  // namespace
 
 LevelAudio* LevelAudio::instance() {
@@ -36,7 +30,7 @@ void LevelAudio::Awake() {
     runtime.scene().Destroy(gameObject());
     return;
   }
-  const auto& v = runtime.templates.Values("LevelAudio");
+  const engine::TemplateValues v = runtime.templates.Values("LevelAudio");
   yesSoundMale = Clips(v, "yesSoundMale");
   noSoundMale = Clips(v, "noSoundMale");
   yesSoundFemale = Clips(v, "yesSoundFemale");

@@ -4,10 +4,7 @@ namespace game {
 
 void Music::Awake() {
   AutoCleanupSingleton::Awake();
-  const auto& v = engine::Runtime::Current().templates.Values("Music");
-  if (v.contains("tracks") && v["tracks"].is_array())
-    for (auto& t : v["tracks"])
-      if (t.is_string()) tracks.push_back(t.get<std::string>());
+  tracks = engine::Runtime::Current().templates.Values("Music").Get("tracks", tracks);
 }
 
 void Music::Start() {

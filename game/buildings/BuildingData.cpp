@@ -3,15 +3,15 @@
 namespace game {
 
 namespace {
-void Read(const nlohmann::json& values, const char* key, std::string& field) { field = values.value(key, field); }
-void Read(const nlohmann::json& values, const char* key, std::vector<std::string>& field) {
-  field = values.value(key, field);
+template <class T>
+void Read(const engine::TemplateValues& values, const char* key, T& field) {
+  field = values.Get(key, field);
 }
 }  // namespace
 
 void BuildingData::Awake() {
   AutoCleanupSingleton::Awake();
-  const auto& v = engine::Runtime::Current().templates.Values("BuildingData");
+  const engine::TemplateValues v = engine::Runtime::Current().templates.Values("BuildingData");
   Read(v, "armyReich", armyReich);
   Read(v, "armyDystopia", armyDystopia);
   Read(v, "armyUtopia", armyUtopia);

@@ -36,16 +36,16 @@ namespace game {
 
 namespace {
 
-using Json = nlohmann::json;
+using Values = engine::TemplateValues;
 
 // Buildings stand above the hexes; the construction site and the dust cloud above them.
 constexpr int kBuildingOrder = 5;
 
-engine::SpriteRenderer* AddSprite(engine::GameObject& o, const Json& v, int order) {
+engine::SpriteRenderer* AddSprite(engine::GameObject& o, const Values& v, int order) {
   auto* sprite = o.AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = v.value("sprite", "");
-  sprite->sortingOrder = v.value("sortingOrder", order);
-  sprite->offset = {v.value("offsetX", 0.0f), v.value("offsetY", 0.0f)};
+  sprite->sprite = v.Get("sprite", "");
+  sprite->sortingOrder = v.Get("sortingOrder", order);
+  sprite->offset = {v.Get("offsetX", 0.0f), v.Get("offsetY", 0.0f)};
   return sprite;
 }
 
@@ -60,121 +60,121 @@ engine::GameObject& AddChildSprite(engine::GameObject& parent, const std::string
 }
 
 template <class T>
-T* AddBuilding(engine::GameObject& o, const Json& v) {
+T* AddBuilding(engine::GameObject& o, const Values& v) {
   AddSprite(o, v, kBuildingOrder);
   auto* building = o.AddComponent<T>();
-  building->energyCost = v.value("energyCost", building->energyCost);
-  building->serviceCost = v.value("serviceCost", building->serviceCost);
+  building->energyCost = v.Get("energyCost", building->energyCost);
+  building->serviceCost = v.Get("serviceCost", building->serviceCost);
   return building;
 }
 
-void MakeHouse(engine::GameObject& o, const Json& v) {
+void MakeHouse(engine::GameObject& o, const Values& v) {
   auto* house = AddBuilding<House>(o, v);
-  house->capacity = v.value("capacity", house->capacity);
-  house->ecologyCost = v.value("ecologyCost", house->ecologyCost);
-  if (v.contains("unlightedWindows"))
+  house->capacity = v.Get("capacity", house->capacity);
+  house->ecologyCost = v.Get("ecologyCost", house->ecologyCost);
+  if (v.Has("unlightedWindows"))
     house->unlightedWindows =
-        &AddChildSprite(o, "Unlighted windows", v.value("unlightedWindows", ""), kBuildingOrder + 1, {}, false);
+        &AddChildSprite(o, "Unlighted windows", v.Get("unlightedWindows", ""), kBuildingOrder + 1, {}, false);
 }
 
-void MakeDumpster(engine::GameObject& o, const Json& v) {
+void MakeDumpster(engine::GameObject& o, const Values& v) {
   auto* dumpster = AddBuilding<Dumpster>(o, v);
-  dumpster->maxVolume = v.value("maxVolume", dumpster->maxVolume);
-  dumpster->ecologyCost = v.value("ecologyCost", dumpster->ecologyCost);
+  dumpster->maxVolume = v.Get("maxVolume", dumpster->maxVolume);
+  dumpster->ecologyCost = v.Get("ecologyCost", dumpster->ecologyCost);
 }
 
 template <class T>
-void PlantKind(engine::GameObject& o, const Json& v) {
+void PlantKind(engine::GameObject& o, const Values& v) {
   auto* plant = AddBuilding<T>(o, v);
-  plant->ecology = v.value("ecology", plant->ecology);
+  plant->ecology = v.Get("ecology", plant->ecology);
 }
 
-void MakePowerGenerator(engine::GameObject& o, const Json& v) {
+void MakePowerGenerator(engine::GameObject& o, const Values& v) {
   auto* generator = AddBuilding<PowerGenerator>(o, v);
-  generator->mWattsPerDay = v.value("mWattsPerDay", generator->mWattsPerDay);
-  generator->ecologyCost = v.value("ecologyCost", generator->ecologyCost);
+  generator->mWattsPerDay = v.Get("mWattsPerDay", generator->mWattsPerDay);
+  generator->ecologyCost = v.Get("ecologyCost", generator->ecologyCost);
 }
 
-void MakeGovernment(engine::GameObject& o, const Json& v) { AddBuilding<Government>(o, v)->flag = v.value("flag", ""); }
+void MakeGovernment(engine::GameObject& o, const Values& v) { AddBuilding<Government>(o, v)->flag = v.Get("flag", ""); }
 
-void MakeReichGovernment(engine::GameObject& o, const Json& v) {
+void MakeReichGovernment(engine::GameObject& o, const Values& v) {
   auto* government = AddBuilding<ReichGovernment>(o, v);
-  government->flag = v.value("flag", "");
-  government->socialisticGovernment = v.value("socialisticGovernment", government->socialisticGovernment);
+  government->flag = v.Get("flag", "");
+  government->socialisticGovernment = v.Get("socialisticGovernment", government->socialisticGovernment);
 }
 
-void MakeStatue(engine::GameObject& o, const Json& v) {
+void MakeStatue(engine::GameObject& o, const Values& v) {
   auto* statue = AddBuilding<Statue>(o, v);
-  statue->rating = v.value("rating", statue->rating);
-  statue->dedicatedToKey = v.value("dedicatedToKey", statue->dedicatedToKey);
+  statue->rating = v.Get("rating", statue->rating);
+  statue->dedicatedToKey = v.Get("dedicatedToKey", statue->dedicatedToKey);
 }
 
-void MakeWall(engine::GameObject& o, const Json& v) {
+void MakeWall(engine::GameObject& o, const Values& v) {
   AddSprite(o, v, kBuildingOrder - 1);
   auto* wall = o.AddComponent<Wall>();
-  const std::string side = v.value("wallState", "None");
+  const std::string side = v.Get("wallState", "None");
   wall->wallState = side == "West" ? WallState::West : side == "East" ? WallState::East : WallState::None;
-  wall->serviceCost = v.value("serviceCost", wall->serviceCost);
+  wall->serviceCost = v.Get("serviceCost", wall->serviceCost);
 }
 
-void MakeSolider(engine::GameObject& o, const Json& v) {
+void MakeSolider(engine::GameObject& o, const Values& v) {
   AddSprite(o, v, kBuildingOrder);
   ApplySoliderValues(*o.AddComponent<Solider>(), v);
 }
 
-void MakeShip(engine::GameObject& o, const Json& v) {
+void MakeShip(engine::GameObject& o, const Values& v) {
   AddSprite(o, v, kBuildingOrder);
-  o.AddComponent<engine::SpriteAnimation>()->framesPerSecond = v.value("framesPerSecond", 4.0f);
+  o.AddComponent<engine::SpriteAnimation>()->framesPerSecond = v.Get("framesPerSecond", 4.0f);
   auto* ship = o.AddComponent<Ship>();
-  ship->serviceCost = v.value("serviceCost", ship->serviceCost);
-  ship->animations = v.value("animations", ship->animations);
+  ship->serviceCost = v.Get("serviceCost", ship->serviceCost);
+  ship->animations = v.Get("animations", ship->animations);
 }
 
-void MakeHex(engine::GameObject& o, const Json& v) {
+void MakeHex(engine::GameObject& o, const Values& v) {
   AddSprite(o, v, 0);
   o.AddComponent<Hex>();
   engine::GameObject& side = o.scene().CreateObject("HexDepth", &o, true);
   auto* renderer = side.AddComponent<engine::SpriteRenderer>();
   renderer->sortingOrder = -1;
-  renderer->offset = {0, v.value("depthOffsetY", -0.05f)};
+  renderer->offset = {0, v.Get("depthOffsetY", -0.05f)};
   side.AddComponent<HexDepth>();
 }
 
 // A picture that cycles through the designer's frames, if the template names any.
-void AddFrames(engine::GameObject& o, const Json& v, const char* key, float framesPerSecond) {
-  const std::vector<std::string> frames = v.value(key, std::vector<std::string>{});
+void AddFrames(engine::GameObject& o, const std::vector<std::string>& frames, float framesPerSecond) {
   if (frames.empty()) return;
   auto* animation = o.AddComponent<engine::SpriteAnimation>();
   animation->frames = frames;
-  animation->framesPerSecond = v.value("framesPerSecond", framesPerSecond);
+  animation->framesPerSecond = framesPerSecond;
 }
 
-void MakeLemming(engine::GameObject& o, const Json& v) {
+void MakeLemming(engine::GameObject& o, const Values& v) {
   AddSprite(o, v, kBuildingOrder);
-  AddFrames(o, v, "frames", 6);
+  AddFrames(o, v.Get("frames", std::vector<std::string>{}), v.Get("framesPerSecond", 6.0f));
   o.AddComponent<Lemming>();
 }
 
-void MakePlatform(engine::GameObject& o, const Json& v) {
+void MakePlatform(engine::GameObject& o, const Values& v) {
   AddSprite(o, v, Platform::carriedSortingOrder - 1);
   auto* platform = o.AddComponent<Platform>();
-  std::vector<std::string> flames = v.value("flames", std::vector<std::string>{});
-  const float flameX = v.value("flameOffsetX", 0.14f), flameY = v.value("flameOffsetY", -0.32f);
+  std::vector<std::string> flames = v.Get("flames", std::vector<std::string>{});
+  const float flameX = v.Get("flameOffsetX", 0.14f), flameY = v.Get("flameOffsetY", -0.32f);
+  const float flicker = v.Get("framesPerSecond", 12.0f);
   const int flameOrder = Platform::carriedSortingOrder - 2;
   platform->fire1 =
       &AddChildSprite(o, "Fire 1", flames.empty() ? "" : flames.front(), flameOrder, {-flameX, flameY, 0}, true);
   platform->fire2 =
       &AddChildSprite(o, "Fire 2", flames.empty() ? "" : flames.back(), flameOrder, {flameX, flameY, 0}, true);
   // The two nozzles flicker a frame out of step.
-  AddFrames(*platform->fire1, v, "flames", 12);
+  AddFrames(*platform->fire1, flames, flicker);
   std::reverse(flames.begin(), flames.end());
-  AddFrames(*platform->fire2, Json{{"flames", flames}}, "flames", 12);
-  if (v.contains("frontPanel"))
+  AddFrames(*platform->fire2, flames, flicker);
+  if (v.Has("frontPanel"))
     platform->frontPanel =
-        &AddChildSprite(o, "Front panel", v.value("frontPanel", ""), Platform::carriedSortingOrder + 1, {}, true);
+        &AddChildSprite(o, "Front panel", v.Get("frontPanel", ""), Platform::carriedSortingOrder + 1, {}, true);
 }
 
-void Picture(engine::GameObject& o, const Json& v, int order) { AddSprite(o, v, order); }
+void Picture(engine::GameObject& o, const Values& v, int order) { AddSprite(o, v, order); }
 
 struct Recipe {
   std::string name;
@@ -183,7 +183,7 @@ struct Recipe {
 };
 
 std::vector<Recipe> Recipes() {
-  auto picture = [](int order) { return [order](engine::GameObject& o, const Json& v) { Picture(o, v, order); }; };
+  auto picture = [](int order) { return [order](engine::GameObject& o, const Values& v) { Picture(o, v, order); }; };
   const TemplateKind B = TemplateKind::Building;
   return {
       {"Hex", TemplateKind::Other, MakeHex},
@@ -227,7 +227,7 @@ std::vector<Recipe> Recipes() {
       {"Flag_Utopia", TemplateKind::Other, picture(kBuildingOrder + 1)},
       {"Flag_Dystopia", TemplateKind::Other, picture(kBuildingOrder + 1)},
       {"Tube", TemplateKind::Other,
-       [](engine::GameObject& o, const Json& v) {
+       [](engine::GameObject& o, const Values& v) {
          AddSprite(o, v, kBuildingOrder);
          o.AddComponent<Tube>();
        }},

@@ -26,22 +26,22 @@ bool StateBuildingController::Prepare() {
 void StateBuildingController::ReadTemplates() {
   templatesRead_ = true;
   const std::string name = "StateBuildingController_" + std::string(state->TypeName());
-  const auto& v = engine::Runtime::Current().templates.Values(name);
-  if (v.empty()) engine::Log::Warning("templates.json has no city templates " + name);
-  army = v.value("army", army);
-  house = v.value("house", house);
-  trees = v.value("trees", trees);
-  nuclearGenerator = v.value("nuclearGenerator", nuclearGenerator);
-  dumpster = v.value("dumpster", dumpster);
-  windmill = v.value("windmill", windmill);
-  government = v.value("government", government);
-  woodworkingFactory = v.value("woodworkingFactory", woodworkingFactory);
-  brickworksFactory = v.value("brickworksFactory", brickworksFactory);
-  observatory = v.value("observatory", observatory);
-  stockExchange = v.value("stockExchange", stockExchange);
-  ship = v.value("ship", ship);
-  lemming = v.value("lemming", lemming);
-  numberOfLeemings = v.value("numberOfLeemings", numberOfLeemings);
+  const engine::TemplateValues v = engine::Runtime::Current().templates.Values(name);
+  if (v.Empty()) engine::Log::Warning("templates.json has no city templates " + name);
+  army = v.Get("army", army);
+  house = v.Get("house", house);
+  trees = v.Get("trees", trees);
+  nuclearGenerator = v.Get("nuclearGenerator", nuclearGenerator);
+  dumpster = v.Get("dumpster", dumpster);
+  windmill = v.Get("windmill", windmill);
+  government = v.Get("government", government);
+  woodworkingFactory = v.Get("woodworkingFactory", woodworkingFactory);
+  brickworksFactory = v.Get("brickworksFactory", brickworksFactory);
+  observatory = v.Get("observatory", observatory);
+  stockExchange = v.Get("stockExchange", stockExchange);
+  ship = v.Get("ship", ship);
+  lemming = v.Get("lemming", lemming);
+  numberOfLeemings = v.Get("numberOfLeemings", numberOfLeemings);
 }
 
 int StateBuildingController::CentreRow() const {

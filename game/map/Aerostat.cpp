@@ -17,12 +17,12 @@ constexpr int kAirshipOrder = 20;
 void Aerostat::Awake() {
   if (trap) return;
   // The ladder hangs under the gondola and only shows while the airship stands on the ground.
-  const auto& values = engine::Runtime::Current().templates.Values("AerostatFlight");
+  const engine::TemplateValues values = engine::Runtime::Current().templates.Values("AerostatFlight");
   trap = &gameObject().scene().CreateObject("Ladder", &gameObject(), false);
   auto* ladder = trap->AddComponent<engine::SpriteRenderer>();
-  ladder->sprite = values.value("ladder", std::string("airship_ladder"));
-  ladder->sortingOrder = values.value("ladderSortingOrder", kAirshipOrder - 1);
-  trap->transform.localPosition = {values.value("ladderOffsetX", 0.0f), values.value("ladderOffsetY", -0.25f), 0};
+  ladder->sprite = values.Get("ladder", std::string("airship_ladder"));
+  ladder->sortingOrder = values.Get("ladderSortingOrder", kAirshipOrder - 1);
+  trap->transform.localPosition = {values.Get("ladderOffsetX", 0.0f), values.Get("ladderOffsetY", -0.25f), 0};
 }
 
 bool Aerostat::Run(AState* startState, AState* targetState) {

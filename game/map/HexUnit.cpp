@@ -8,14 +8,14 @@ namespace game {
 HexUnit HexUnit::ForState(std::string_view stateClassName) {
   HexUnit look;
   const std::string name = "HexUnit_" + std::string(stateClassName);
-  const auto& values = engine::Runtime::Current().templates.Values(name);
-  if (values.empty()) {
+  const engine::TemplateValues values = engine::Runtime::Current().templates.Values(name);
+  if (values.Empty()) {
     engine::Log::Warning("templates.json has no hex look " + name);
     return look;
   }
-  look.sprite = values.value("sprite", "");
-  look.depthSprite = values.value("depthSprite", "");
-  look.reliefType = values.value("reliefType", std::string("Plain")) == "Water" ? ReliefType::Water : ReliefType::Plain;
+  look.sprite = values.Get("sprite", "");
+  look.depthSprite = values.Get("depthSprite", "");
+  look.reliefType = values.Get("reliefType", std::string("Plain")) == "Water" ? ReliefType::Water : ReliefType::Plain;
   return look;
 }
 

@@ -22,18 +22,6 @@ namespace {
 
 engine::Runtime& Rt() { return engine::Runtime::Current(); }
 
-engine::Color ColorValue(const char* key, engine::Color fallback) {
-  const auto& values = Rt().templates.Values("MapNavigation");
-  const auto it = values.find(key);
-  if (it == values.end() || !it->is_array() || it->size() < 3) return fallback;
-  try {
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
-            it->size() > 3 ? (*it)[3].get<float>() : 1.0f};
-  } catch (const nlohmann::json::exception&) {
-    return fallback;
-  }
-}
-
 float Distance(engine::Vec2 a, engine::Vec2 b) { return (a - b).Length(); }
 
 }  // namespace
@@ -44,9 +32,10 @@ void MapNavigation::Start() {
   mainCamera = Rt().FindObjectOfType<engine::Camera>();
   cameraBehavior = Rt().FindObjectOfType<CameraBehavior>();
   hexInfo = Rt().FindObjectOfType<HexInfo>();
-  selectedColorOutline = ColorValue("selectedColorOutline", selectedColorOutline);
-  rangeColorOutline = ColorValue("rangeColorOutline", rangeColorOutline);
-  warColorOutline = ColorValue("warColorOutline", warColorOutline);
+  const engine::TemplateValues looks = Rt().templates.Values("MapNavigation");
+  selectedColorOutline = looks.GetColor("selectedColorOutline", selectedColorOutline);
+  rangeColorOutline = looks.GetColor("rangeColorOutline", rangeColorOutline);
+  warColorOutline = looks.GetColor("warColorOutline", warColorOutline);
   keyPanStep = Rt().templates.Value<float>("MapNavigation", "keyPanStep", keyPanStep);
   keyZoomSpeed = Rt().templates.Value<float>("MapNavigation", "keyZoomSpeed", keyZoomSpeed);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Display.h"
 #include "engine/Log.h"
+#include "game/chronicle/NewsGeneartor.h"
 #include "game/core/Settings.h"
 
 namespace game {
@@ -41,15 +42,19 @@ Localization::Tables& Localization::State() {
 
 void Localization::Reset() { State() = Tables{}; }
 
+void Localization::ReportOnce(const std::string& message) {
+  if (State().reported.insert(message).second) engine::Log::Error(message);
+}
+
 std::string Localization::GetLocalized(const std::string& key) {
   const Tables& s = State();
   if (!s.localizationFileIsRead) {
-    engine::Log::Error("LanguageController hasn't been initialized while reading " + key);
+    ReportOnce("LanguageController hasn't been initialized while reading " + key);
     return missingString;
   }
   auto it = s.localizedText.find(key);
   if (it == s.localizedText.end()) {
-    engine::Log::Error("File doesn't contains key " + key);
+    ReportOnce("File doesn't contains key " + key);
     return missingString;
   }
   return WithLineBreaks(it->second);
@@ -59,7 +64,7 @@ std::string Localization::GetArticle(const std::string& key) {
   const Tables& s = State();
   auto it = s.localizedArticles.find(key);
   if (it == s.localizedArticles.end()) {
-    engine::Log::Error("File doesn't contains key " + key);
+    ReportOnce("File doesn't contains key " + key);
     std::string text = missingString;
     text.append(" ").append(key);
     return text;
@@ -143,6 +148,7 @@ void Localization::ReadAllStrings() { StartRoutine(ReadAllStringsRoutine()); }
 engine::Routine Localization::ReadAllStringsRoutine() {
   Tables& s = State();
   s.localizedText.clear();
+  s.reported.clear();
   ReadStringsFromFile("ui", s.localizedText);
   co_await engine::WaitForSecondsRealtime{0.03};
   ReadStringsFromFile("main", s.localizedText);
@@ -159,6 +165,8 @@ void Localization::ReadArticles() {
   s.localizedArticles.clear();
   ReadStringsFromFile("articles", s.localizedArticles);
   StartRoutine(CheckArticle(7));
+  // The level's stock of random articles is made from the table just read.
+  if (auto* news = engine::Runtime::Current().FindObjectOfType<NewsGeneartor>()) news->ReadArticlesFromFile();
 }
 
 engine::Routine Localization::CheckArticle(double time) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/Runtime.h"
@@ -55,8 +56,11 @@ class Localization : public engine::Component {
     StringTable localizedText;
     StringTable localizedArticles;
     std::optional<std::string> currentLocalizationText;
+    // Lookups run every frame; a missing key is worth one log line, not one a frame.
+    std::set<std::string> reported;
   };
   static Tables& State();
+  static void ReportOnce(const std::string& message);
   engine::Routine ReadAllStringsRoutine();
   engine::Routine CheckLocalization(double time);
   engine::Routine CheckArticle(double time);

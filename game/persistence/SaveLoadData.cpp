@@ -1,5 +1,6 @@
 #include "game/persistence/SaveLoadData.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/Files.h"
@@ -10,8 +11,12 @@ namespace game {
 
 std::string SaveLoadData::UserFolder() {
   std::string user = engine::Runtime::Current().prefs.GetString("SteamUserID");
-  // The folder name comes from outside the game: it may name a folder, not a path.
-  if (user.find('/') != std::string::npos || user.find('\\') != std::string::npos || user == "." || user == "..") {
+  // The folder name comes from outside the game: it may name a folder, not a path,
+  // and no control character (a NUL would cut the path short where the system reads it).
+  const bool plain = std::none_of(user.begin(), user.end(), [](char c) {
+    return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+  if (!plain || user == "." || user == "..") {
     engine::Log::Error("SteamUserID is not a plain folder name; the save files stay in the data folder");
     return {};
   }
@@ -39,14 +44,16 @@ void SaveLoadData::SavePaintings() {
 std::optional<LevelData> SaveLoadData::LoadPaintingData() {
   const std::string path = GetPath("Paintings");
   if (!engine::Files::Exists(path)) {
-    engine::Log::Error("File not found. Paintings");
+    // Nothing bought yet: a first start has no paintings file.
+    engine::Log::Info("File not found. Paintings");
     return std::nullopt;
   }
   const auto text = engine::Files::Read(path);
   const auto doc = nlohmann::json::parse(text.value_or(""), nullptr, false);
   LevelData data;
-  bool ok = doc.is_object() && doc.value("class", "") == "LevelData" && doc.contains("paintings") &&
-            doc["paintings"].is_array() && doc.contains("selectedPainting") && doc["selectedPainting"].is_number_integer();
+  bool ok = doc.is_object() && doc.contains("class") && doc.at("class") == "LevelData" && doc.contains("paintings") &&
+            doc["paintings"].is_array() && doc.contains("selectedPainting") &&
+            doc["selectedPainting"].is_number_integer();
   if (ok) {
     data.selectedPainting = doc["selectedPainting"].get<int>();
     for (auto& p : doc["paintings"]) {
@@ -75,7 +82,14 @@ void SaveLoadData::LoadPaintings() {
   for (auto& saved : data->paintings)
     for (auto& p : controller->paintings)
       if (p.Id() == saved.id) p.isOwned = saved.isOwned;
-  controller->selectedPainting = data->selectedPainting;
+  // The office hangs one of the known paintings, whatever the file says.
+  const bool known = std::any_of(controller->paintings.begin(), controller->paintings.end(),
+                                 [&](const Painting& p) { return p.Id() == data->selectedPainting; });
+  if (known)
+    controller->selectedPainting = data->selectedPainting;
+  else
+    engine::Log::Warning("The paintings file selects an unknown painting " + std::to_string(data->selectedPainting) +
+                         "; the office keeps its painting");
 }
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace engine {
 class Templates;
-}
+class TemplateValues;
+}  // namespace engine
 
 namespace game {
 
@@ -13,6 +12,6 @@ class Solider;
 // The recipes of the war: the tank and the floating damage number.
 void RegisterUnitTemplates(engine::Templates& templates);
 // A fighting unit's designer values: health, damage, explosions, upkeep, turns, facing.
-void ApplySoliderValues(Solider& unit, const nlohmann::json& values);
+void ApplySoliderValues(Solider& unit, const engine::TemplateValues& values);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/Preferences.h"
+#include "support/TempFolder.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;
@@ -12,14 +13,10 @@ namespace fs = std::filesystem;
 namespace {
 
 struct PreferencesFile : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("zentravia-prefs-" + std::to_string(::getpid()));
+  testing_support::TempFolder folder{"prefs"};
+  fs::path dir = folder.path;
   fs::path file = dir / "preferences.json";
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Read(const fs::path& p) {
-    std::ifstream in(p);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  static std::string Read(const fs::path& p) { return testing_support::TempFolder::Read(p); }
 };
 
 TEST_F(PreferencesFile, ValuesSurviveARestartAndNoTemporaryFileIsLeft) {
@@ -36,7 +33,7 @@ TEST_F(PreferencesFile, ValuesSurviveARestartAndNoTemporaryFileIsLeft) {
   EXPECT_FALSE(again.HasKey("music"));
   EXPECT_EQ(again.GetInt("PerformanceMode", 2), 2);
   EXPECT_EQ(again.GetInt("lastSeenDate", -1), -1);  // a text is not an integer
-  EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1) << "a temporary file was left";
 }
 
 TEST_F(PreferencesFile, AnUnreadableFileIsKeptAsideAndTheGameStartsWithDefaults) {
@@ -60,13 +57,50 @@ TEST_F(PreferencesFile, AnUnreadableFileIsKeptAsideAndTheGameStartsWithDefaults)
 }
 
 TEST_F(PreferencesFile, ValuesOfTheWrongKindAreSkippedOneByOne) {
-  std::ofstream(file) << R"({"Language": 30, "ratio": 1.5, "flag": true, "big": 99999999999, "name": "x"})";
+  std::ofstream(file)
+      << R"({"Language": 30, "ratio": 1.5, "flag": true, "big": 99999999999, "huge": 18446744073709551615, "name": "x"})";
   testing_support::LogCapture log;
   Preferences prefs(std::make_unique<JsonFilePreferences>(file.string()));
   EXPECT_EQ(prefs.GetInt("Language"), 30);
   EXPECT_EQ(prefs.GetString("name"), "x");
-  EXPECT_FALSE(prefs.HasKey("ratio") || prefs.HasKey("flag") || prefs.HasKey("big"));
+  EXPECT_FALSE(prefs.HasKey("ratio") || prefs.HasKey("flag") || prefs.HasKey("big") || prefs.HasKey("huge"));
   EXPECT_TRUE(log.Contains("ratio"));
+}
+
+// Values the game could not read stay on disk in a copy once the file is rewritten;
+// the values it could read are kept.
+TEST_F(PreferencesFile, AFileWithValuesOfTheWrongKindIsCopiedAsideBeforeItsRewrite) {
+  struct Case {
+    const char* content;
+    const char* read;  // an integer the game asks for before it writes one
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {R"({"Democrat": true, "Genocide": 1})", "Language", true},
+      {R"({"Language": "ten", "Genocide": 1})", "Language", true},
+      {R"({"Language": 30, "Genocide": 1})", "Language", false},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(file) << c.content;
+    testing_support::LogCapture log;
+    {
+      Preferences prefs(std::make_unique<JsonFilePreferences>(file.string()));
+      prefs.GetInt(c.read, -1);
+      prefs.SetInt(c.read, 10);
+      prefs.SetInt("PlayedGames", 1);
+    }
+    const fs::path copy = file.string() + ".unreadable";
+    EXPECT_EQ(fs::exists(copy), c.keptAside) << c.content;
+    if (c.keptAside) {
+      EXPECT_EQ(Read(copy), c.content);
+      EXPECT_TRUE(log.Contains(copy.string())) << c.content;
+    }
+    Preferences again(std::make_unique<JsonFilePreferences>(file.string()));
+    EXPECT_EQ(again.GetInt("Genocide"), 1) << c.content;
+    EXPECT_EQ(again.GetInt(c.read), 10) << c.content;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -75,6 +76,26 @@ TEST_F(LocalizationFiles, LookupsAndTheirFailureTexts) {
   l10n->ReadArticles();
   EXPECT_EQ(Localization::GetArticle("article_caption_1"), "Old news");
   EXPECT_EQ(Localization::GetArticle("article_caption_9"), "Translation error article_caption_9");
+}
+
+// Labels look their keys up every frame; a missing one must not fill the log.
+TEST_F(LocalizationFiles, AFailedLookupIsLoggedOnceHoweverOftenItIsRepeated) {
+  testing_support::TestRuntime t(1, {{"Language", 10}}, root.string());
+  testing_support::LogCapture log;
+  auto lines = [&](const std::string& text) {
+    return std::count_if(log.lines.begin(), log.lines.end(),
+                         [&](const std::string& l) { return l.find(text) != std::string::npos; });
+  };
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Localization::GetLocalized("ui_hello"), "Translation error");
+  t.Empty().CreateObject("l10n").AddComponent<Localization>()->ReadArticles();
+  t.runtime.Run(0.1, 0.05);
+  for (int frame = 0; frame < 100; ++frame) {
+    EXPECT_EQ(Localization::GetLocalized("nope"), "Translation error");
+    EXPECT_EQ(Localization::GetArticle("article_nope"), "Translation error article_nope");
+  }
+  EXPECT_EQ(lines("hasn't been initialized while reading ui_hello"), 1);
+  EXPECT_EQ(lines("doesn't contains key nope"), 1);
+  EXPECT_EQ(lines("doesn't contains key article_nope"), 1);
 }
 
 TEST_F(LocalizationFiles, TheDeviceChoosesUnlessALanguageIsStored) {
