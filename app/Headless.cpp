@@ -1,6 +1,7 @@
 #include "app/Headless.h"
 
 #include <ostream>
+#include <random>
 
 #include "app/Game.h"
 #include "engine/Log.h"
@@ -11,7 +12,13 @@
 
 namespace app {
 
-int RunHeadless(const Options& options, const Paths& paths, std::ostream& out) {
+int RunHeadless(const Options& asked, const Paths& paths, std::ostream& out) {
+  // A reign without a seed draws one and reports it, so that it can be run again.
+  Options options = asked;
+  if (!options.seedGiven) {
+    options.seed = std::random_device{}();
+    options.seedGiven = true;
+  }
   GameRuntime game(options, paths, /*interactive=*/false);
   engine::Runtime& runtime = *game.runtime;
   const double frame = 1.0 / 30.0;

@@ -153,7 +153,8 @@ const char* HelpText() {
       "Options:\n"
       "  --data-dir DIR     keep preferences, paintings, notes and the log under DIR; without it a\n"
       "                     headless run or a screenshot keeps no file at all\n"
-      "  --seed N           the seed of the reign (same seed, same reign)\n"
+      "  --seed N           the seed of the reign (same seed, same reign); without it a seed is drawn,\n"
+      "                     and a headless run names it in its summary line\n"
       "  --seconds S        how long to run (headless, screenshot), at most " +
       kLimit +
       "\n"

@@ -24,8 +24,8 @@ ScratchFolder::ScratchFolder() {
   std::error_code ec;
   std::string pattern = (std::filesystem::temp_directory_path(ec) / "zentravia-XXXXXX").string();
   if (ec || !::mkdtemp(pattern.data()))
-    throw std::runtime_error("no scratch folder could be made in the temporary folder (" + pattern +
-                             "): " + std::strerror(ec ? ec.value() : errno) + "; give --data-dir DIR");
+    throw std::runtime_error("no scratch folder could be made in the temporary folder (" +
+                             (ec ? ec.message() : std::string(std::strerror(errno))) + "); give --data-dir DIR");
   path_ = pattern;
 }
 

@@ -27,8 +27,10 @@ struct ProgramTest : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("zentravia-program-" + std::to_string(::getpid()));
   void TearDown() override { fs::remove_all(dir); }
   app::Paths PathsFor() { return app::Paths::Resolve(dir.string()); }
+  // A headless run's lines; an empty seed leaves the run to draw its own.
   std::string Headless(const std::string& seed, const std::string& seconds, std::vector<std::string> more = {}) {
-    std::vector<std::string> args{"--headless", "--seed", seed, "--seconds", seconds, "--data-dir", dir.string()};
+    std::vector<std::string> args{"--headless", "--seconds", seconds, "--data-dir", dir.string()};
+    if (!seed.empty()) args.insert(args.end(), {"--seed", seed});
     args.insert(args.end(), more.begin(), more.end());
     auto options = Parse(args);
     std::ostringstream out;
@@ -56,13 +58,20 @@ TEST_F(ProgramTest, TheSameSeedPrintsTheSameBytesAndDaysGoBy) {
   EXPECT_EQ(last["day"].get<int>(), days + 1);
 }
 
+nlohmann::json Summary(const std::string& lines) {
+  return nlohmann::json::parse(lines.substr(lines.rfind('\n', lines.size() - 2) + 1));
+}
+
+TEST_F(ProgramTest, AReignWithoutASeedSaysWhichItDrewAndRunsTheSameWithIt) {
+  const std::string drawn = Headless("", "300");
+  const auto seed = Summary(drawn)["seed"].get<unsigned long long>();
+  EXPECT_EQ(Headless(std::to_string(seed), "300"), drawn);
+}
+
 TEST_F(ProgramTest, TheAutomaticPlayerHoldsEachCardAsLongAsItIsTold) {
-  const auto lastDay = [](const std::string& lines) {
-    return nlohmann::json::parse(lines.substr(lines.rfind('\n', lines.size() - 2) + 1))["day"].get<int>();
-  };
-  const int quick = lastDay(Headless("42", "600", {"--answer-after", "0"}));
+  const int quick = Summary(Headless("42", "600", {"--answer-after", "0"}))["day"].get<int>();
   // Four answers end a day; held 40 seconds each, 600 seconds hold at most four days.
-  const int held = lastDay(Headless("42", "600", {"--answer-after", "40"}));
+  const int held = Summary(Headless("42", "600", {"--answer-after", "40"}))["day"].get<int>();
   EXPECT_LE(held, 1 + 600 / (4 * 40));
   EXPECT_GT(quick, held);
 }
