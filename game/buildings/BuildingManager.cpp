@@ -15,11 +15,11 @@ namespace game {
 
 void BuildingManager::Awake() {
   AutoCleanupSingleton::Awake();
-  const auto& v = engine::Runtime::Current().templates.Values("BuildingManager");
-  dustTemplate = v.value("dust", dustTemplate);
-  eastWall = v.value("eastWall", eastWall);
-  westWall = v.value("westWall", westWall);
-  platformTemplate = v.value("platform", platformTemplate);
+  const engine::TemplateValues v = engine::Runtime::Current().templates.Values("BuildingManager");
+  dustTemplate = v.Get("dust", dustTemplate);
+  eastWall = v.Get("eastWall", eastWall);
+  westWall = v.Get("westWall", westWall);
+  platformTemplate = v.Get("platform", platformTemplate);
 }
 
 void BuildingManager::Start() { map = Map::Instance(); }
@@ -31,8 +31,7 @@ Map* BuildingManager::GetMap() {
 
 engine::GameObject* BuildingManager::BuildInRandomPlace(const std::string& buildingTemplate, AState* state,
                                                         bool doSpawnParticles) {
-  Map* m = GetMap();
-  Hex* selectedHex = m ? m->GetRandomHexInPlace(state, true) : nullptr;
+  Hex* selectedHex = GetRandomFreeHex(state);
   if (!selectedHex) {
     engine::Log::Error("BuildInRandomPlace(): selectedHex == null: " + buildingTemplate);
     return nullptr;
@@ -42,8 +41,7 @@ engine::GameObject* BuildingManager::BuildInRandomPlace(const std::string& build
 }
 
 void BuildingManager::BuildInRandomPlace(const std::string& buildingTemplate, AState* state, double delay) {
-  Map* m = GetMap();
-  if (Hex* selectedHex = m ? m->GetRandomHexInPlace(state, true) : nullptr) Build(buildingTemplate, selectedHex, delay);
+  if (Hex* selectedHex = GetRandomFreeHex(state)) Build(buildingTemplate, selectedHex, delay);
 }
 
 engine::GameObject* BuildingManager::Build(const std::string& buildingTemplate, Hex* hex, bool doSpawnParticles) {
@@ -79,7 +77,14 @@ void BuildingManager::BuildInCenter(const std::string& buildingTemplate, AState*
     engine::Log::Error("BuildInCenter(): no centre hex for " + buildingTemplate);
     return;
   }
-  centre->Build(buildingTemplate);
+  // The middle of a row is often where the first houses went up already; the
+  // building then stands as close to the middle as the city allows.
+  Hex* site = GetNearestFreeHex(state, centre);
+  if (!site) {
+    engine::Log::Error("BuildInCenter(): no free hex left for " + buildingTemplate);
+    return;
+  }
+  site->Build(buildingTemplate);
 }
 
 void BuildingManager::BuildWall(AState* state, AState* OppositeCountry, MapDirection direction) {
@@ -126,5 +131,33 @@ void BuildingManager::PutUnitOnPlatform(const std::string& unitTemplate, Hex* he
 }
 
 bool BuildingManager::IsFree(const Hex* hex) const { return hex && hex->IsEmpty(); }
+
+Hex* BuildingManager::GetRandomFreeHex(const AState* state) {
+  Map* m = GetMap();
+  if (!m || !m->IsFreePlaceLeftIn(state)) return nullptr;
+  // The map's search also hands out hexes reserved for a building on its way; a
+  // second building or a soldier dropped there would meet it when it arrives.
+  for (;;) {
+    Hex* hex = m->GetRandomHexInPlace(state, true);
+    if (!hex || IsFree(hex)) return hex;
+  }
+}
+
+Hex* BuildingManager::GetNearestFreeHex(const AState* state, const Hex* hex) {
+  Map* m = GetMap();
+  if (!m || !hex) return nullptr;
+  Hex* nearest = nullptr;
+  float best = 0;
+  for (Hex* candidate : m->GetAllHexes(state)) {
+    if (!IsFree(candidate)) continue;
+    const float distance = (candidate->Position() - hex->Position()).xy().Length();
+    // Neighbours lie at one distance; rounding must not pick among them, the map's order does.
+    if (!nearest || distance < best - 0.001f) {
+      nearest = candidate;
+      best = distance;
+    }
+  }
+  return nearest;
+}
 
 }  // namespace game

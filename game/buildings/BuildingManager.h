@@ -35,6 +35,11 @@ class BuildingManager : public engine::AutoCleanupSingleton<BuildingManager> {
   void SpawnDust(Hex* hex, double duration);
   engine::Routine SpawnDustAfterDelay(Hex* hex, double delay);
   bool IsFree(const Hex* hex) const;
+  // A random hex of the state with nothing on it and nothing going up on it; none
+  // when the state has no such hex left.
+  Hex* GetRandomFreeHex(const AState* state);
+  // The free hex of the state nearest to `hex`, which may be that hex itself.
+  Hex* GetNearestFreeHex(const AState* state, const Hex* hex);
 
   // The world y of the top edge of the screen, where platforms come from.
   static float TopOfScreen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "game/buildings/BuildingManager.h"
 #include "game/buildings/StateBuildingController.h"
 #include "game/characters/Character.h"
 #include "game/characters/Joe.h"
@@ -113,10 +114,9 @@ engine::Routine AState::TryToApplyWarAI() {
 void AState::ApplyWarAI(AState* enemy) {
   if (Chance().Range(0, 5) == 0) {
     if (economy) economy->SetBudget(economy->Budget() - 40);
-    Map* map = FindMap();
-    Hex* hex = map ? map->GetRandomHexInPlace(this, true) : nullptr;
     auto* builder = buildingController();
-    if (hex && builder)
+    Hex* hex = builder && builder->builder ? builder->builder->GetRandomFreeHex(this) : nullptr;
+    if (hex)
       builder->PutArmyUnit(hex);
     else
       engine::Log::Warning(std::string(TypeName()) + " paid for a soldier but found no free hex or city builder");

@@ -76,6 +76,8 @@ class AState : public engine::Component {
   void OnMakePeaceWith(AState* enemy);
   void OnWarStopped(AState* enemy);
   AState* GetRandomEnemy() const;
+  // One war tick against one enemy: now and then a soldier bought, every soldier's turn started.
+  void ApplyWarAI(AState* enemy);
 
   static int GetMultiplier(bool condition) { return condition ? 1 : -1; }
   static int CalculateMultiplier(CompassDirection targetDirection) {
@@ -115,7 +117,6 @@ class AState : public engine::Component {
   void Awake() override;
 
   engine::Routine TryToApplyWarAI();
-  void ApplyWarAI(AState* enemy);
   engine::Routine UnlockNuclearWeapon();
   engine::Routine AnswerEnergyRequest(AState* state);
 

@@ -25,6 +25,8 @@ bool Unit::CanMove(const Hex* target) const {
   // Soldiers do not wade into the sea: a step there would pave it and declare war on the fish.
   if (target->reliefType != ReliefType::Plain) return false;
   if (!target->buildable) {
+    // A building on its way owns its hex already: it would find a soldier there.
+    if (target->builders) return false;
     const Map* map = AState::FindMap();
     return !map || map->CanMoveWallCheck(hex, target);
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/buildings/Government.h"
 #include "game/buildings/House.h"
 #include "game/buildings/Plant.h"
@@ -72,16 +74,20 @@ TEST_F(Manager, DelayedBuildRaisesTheDustWhenTheBuildingAppears) {
   EXPECT_EQ(Named("DustCloud"), 2);
 }
 
-TEST_F(Manager, CentreBuildingIsRefusedByAnOccupiedHex) {
+TEST_F(Manager, CentreBuildingStandsInTheMiddleOrNextToIt) {
   // Reich spans columns 1..5 of row 0: the middle is column 3.
-  At(3, 0)->Build("House_Reich");
-  testing_support::LogCapture log;
-  for (int i = 0; i < 10; ++i) manager->BuildInCenter("Government_Reich", reich, 0, 0);
-  EXPECT_TRUE(log.Contains("wall != null or building != null"));
-  EXPECT_EQ(map->GetBuildings<game::Government>(reich).size(), 0u);
-  At(3, 0)->ClearBuilding();
   manager->BuildInCenter("Government_Reich", reich, 0, 0);
   EXPECT_NE(dynamic_cast<game::Government*>(At(3, 0)->buildable), nullptr);
+  // A taken middle sends the next one beside it, without a refusal.
+  testing_support::LogCapture log;
+  manager->BuildInCenter("Government_Reich", reich, 0, 0);
+  EXPECT_FALSE(log.Contains("wall != null or building != null"));
+  const auto governments = map->GetBuildings<game::Government>(reich);
+  ASSERT_EQ(governments.size(), 2u);
+  const auto around = map->GetNeighbors(At(3, 0));
+  for (const game::Government* government : governments)
+    EXPECT_TRUE(government->hex == At(3, 0) ||
+                std::find(around.begin(), around.end(), government->hex) != around.end());
 }
 
 TEST_F(Manager, RemovingARandomBuildingOfAKind) {
