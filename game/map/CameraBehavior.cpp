@@ -67,8 +67,19 @@ engine::Vec3 CameraBehavior::Clamped(engine::Vec3 p) const {
   return {engine::Clamp(p.x, lo.x, hi.x), engine::Clamp(p.y, lo.y, hi.y), p.z};
 }
 
+engine::Vec3 CameraBehavior::OverTheMap(engine::Vec3 p, float lens) const {
+  if (mapArea.size.x <= 0 || mapArea.size.y <= 0) return p;
+  const engine::Vec2 half{lens * ScreenAspect(), lens};
+  const engine::Vec2 lo = mapArea.Min(), hi = mapArea.Max();
+  auto axis = [](float at, float half, float lo, float hi) {
+    return hi - lo <= 2 * half ? (lo + hi) / 2 : engine::Clamp(at, lo + half, hi - half);
+  };
+  return Clamped({axis(p.x, half.x, lo.x, hi.x), axis(p.y, half.y, lo.y, hi.y), p.z});
+}
+
 void CameraBehavior::Move(engine::Vec3 direction) {
   doZoomOut = false;
+  doReturn = false;
   deadZone = {0, 0};
   followTarget = {};
   auto& position = gameObject().transform.localPosition;
@@ -87,6 +98,7 @@ void CameraBehavior::SetZoom(float delta) {
 
 void CameraBehavior::ZoomIn(Hex* target) {
   followTarget = target;
+  doReturn = false;
   deadZone = {deadZoneWidth, deadZoneHeight};
   doZoom = true;
   doZoomOut = true;
@@ -104,6 +116,8 @@ void CameraBehavior::ZoomOut() {
   elapsed = 0;
   const float current = LensSize();
   duration = current > 0 ? viewSizeZoomed / current * 0.8f : 0.0f;
+  returnPosition = OverTheMap(gameObject().transform.localPosition, viewSize);
+  doReturn = true;
 }
 
 void CameraBehavior::StopZoomOut() {
@@ -114,6 +128,7 @@ void CameraBehavior::StopZoomOut() {
 
 void CameraBehavior::ResizeView(float size, float seconds) {
   doZoom = true;
+  doReturn = false;
   newSize = size;
   duration = seconds;
   elapsed = 0;
@@ -126,6 +141,7 @@ void CameraBehavior::FitTo(engine::Vec2 min, engine::Vec2 max, float aspect) {
   const float fit = std::max(halfHeight, aspect > 0 ? halfWidth / aspect : halfHeight);
   viewSize = engine::Clamp(fit, zoomInLimit, zoomOutLimit);
   boundary.center = {(min.x + max.x) / 2, (min.y + max.y) / 2};
+  mapArea = {boundary.center, max - min};
   gameObject().transform.localPosition = {boundary.center.x, boundary.center.y, -10};
 }
 
@@ -133,8 +149,14 @@ void CameraBehavior::Update() {
   const float dt = FrameTime();
   if (doZoom && elapsed < duration) {
     elapsed += dt;
+    const float progress = engine::Clamp01(duration > 0 ? elapsed / duration : 1.0f);
     const float size = LensSize();
-    SetLensSize(size + (newSize - size) * engine::Clamp01(duration > 0 ? elapsed / duration : 1.0f));
+    SetLensSize(size + (newSize - size) * progress);
+    if (doReturn) {
+      auto& position = gameObject().transform.localPosition;
+      position = position + (returnPosition - position) * progress;
+      doReturn = progress < 1;
+    }
   }
   Follow(dt);
 }

@@ -30,17 +30,22 @@ class CameraBehavior : public engine::Component {
   engine::Vec3 cameraStartPosition;
   float deadZoneWidth = 0.1f, deadZoneHeight = 0.1f;
   CameraBoundary boundary;
+  CameraBoundary mapArea;  // the world rectangle the map covers; empty until the map is laid out
   bool doZoom = false;
   float duration = 0, newSize = 0, elapsed = 0;
   float zoomInLimit = 0.8f, zoomOutLimit = 3.5f;
   bool doZoomOut = true;  // a zoom-in is in effect that may still be undone
   float followDamping = 3;  // how briskly the camera catches up with the hex it follows
+  // Where a zoom-out brings the camera, in step with the lens.
+  engine::Vec3 returnPosition;
+  bool doReturn = false;
 
   void SetBoundarySize();
   void Move(engine::Vec3 direction);
   void SetZoom(float delta);
   void ZoomIn(Hex* target);
-  // Back to the normal view over (zoomed ÷ current size) × 0.8 s, if a zoom-in may be undone.
+  // Back to the normal view over (zoomed ÷ current size) × 0.8 s, if a zoom-in may be undone,
+  // and back over the map: a hex followed to the coast would leave the wide view on the sea.
   void ZoomOut();
   void StopZoomOut();
   void ResizeView(float size, float seconds);
@@ -60,6 +65,9 @@ class CameraBehavior : public engine::Component {
   void Begin();
   void Follow(float dt);
   engine::Vec3 Clamped(engine::Vec3 position) const;
+  // The position nearest to `position` from which a view of `lens` lies over the map,
+  // centred on it along a side the view is wider than.
+  engine::Vec3 OverTheMap(engine::Vec3 position, float lens) const;
   static float ScreenAspect();
   bool begun_ = false;
 };
