@@ -30,6 +30,9 @@ void OfferUI::ShowOffer(const Offer& offer) {
   PlaySound(SoundType::Keyboard);
   if (auto* ui = LevelUI::instance()) ui->ShowDarkenBackground();
   offerMenu.Show();
+  // Each visitor is introduced afresh: the last one's biography goes with him.
+  StopRoutine(renderInfo_);
+  information.Hide();
   StopRoutine(renderSentence_);
   renderSentence_ = StartRoutine(RevealText(offerText, TextOf(offer)));
   const Character* sender = Characters::Instance()->GetCharacter(offer.senderId);
