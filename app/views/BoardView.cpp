@@ -5,26 +5,36 @@
 
 namespace app::views {
 
+namespace {
+// A notice's text scrolls above its close button when it is long; the button stays on the paper.
+bool Notice(const char* id, const Paper& paper, float width, ImTextureID art, bool topmost,
+            const std::function<void()>& text) {
+  bool closed = false;
+  if (BeginPaperPanel(id, paper, width, art, topmost)) {
+    BeginPaperText("##text", ImGui::GetFrameHeightWithSpacing());
+    text();
+    EndPaperText();
+    closed = Button(game::Localization::GetLocalized("ui_close") + "###close", 0, true);
+  }
+  EndPaperPanel();
+  return closed;
+}
+}  // namespace
+
 void DrawInformationBoard(Ui& ui, SpriteLookup sprite) {
   auto* level = game::LevelUI::instance();
   if (!level || !level->informationBoard.shown) return;
-  if (BeginPaperPanel("##board", kBoard, 520, sprite(kBoard.sprite, 520 * ui.scale))) {
-    RevealedParagraph(level->informationBoardText);
-    ImGui::Spacing();
-    if (Button(game::Localization::GetLocalized("ui_close"), 0, true)) level->HideInformationBoeard();
-  }
-  EndPaperPanel();
+  if (Notice("##board", kBoard, 520, sprite(kBoard.sprite, 520 * ui.scale), false,
+             [&] { RevealedParagraph(level->informationBoardText); }))
+    level->HideInformationBoeard();
 }
 
 void DrawEndMessage(Ui& ui, SpriteLookup sprite) {
   auto* level = game::LevelUI::instance();
   if (!level || !level->endMessage.shown) return;
-  if (BeginPaperPanel("##endMessage", kAnnouncement, 540, sprite(kAnnouncement.sprite, 540 * ui.scale), true)) {
-    Paragraph(level->endMessageText.text);
-    ImGui::Spacing();
-    if (Button(game::Localization::GetLocalized("ui_close"), 0, true)) level->HideEndMessage();
-  }
-  EndPaperPanel();
+  if (Notice("##endMessage", kAnnouncement, 540, sprite(kAnnouncement.sprite, 540 * ui.scale),
+             true, [&] { Paragraph(level->endMessageText.text); }))
+    level->HideEndMessage();
 }
 
 }  // namespace app::views

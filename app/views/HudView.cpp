@@ -15,62 +15,89 @@ constexpr ImGuiWindowFlags kStrip = ImGuiWindowFlags_NoDecoration | ImGuiWindowF
                                     ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                                     ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
 
+struct Indicator {
+  const char* icon;
+  const char* dot;
+  const char* tooltipKey;
+  const engine::Label& value;
+  const engine::Panel& marker;
+  bool alarming = false;               // bad news: red, with a warning sign
+  const engine::Panel* tag = nullptr;  // the price tag of the offer on the card, beside the budget
+  const engine::Label* tagText = nullptr;
+};
+
 // An indicator: its icon, its figure, and the marker an offer lights beside it
 // (the markers differ in shape: circle, triangle, square, diamond).
-void Indicator(Ui& ui, SpriteLookup& sprite, const char* icon, const char* dot, const char* labelKey,
-               const engine::Label& value, const engine::Panel& marker) {
+void Draw(Ui& ui, SpriteLookup& sprite, const Indicator& indicator) {
   const float size = 30 * ui.scale;
-  if (ImTextureID texture = sprite(icon, size)) ImGui::Image(texture, ImVec2(size, size));
-  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", Localization::GetLocalized(labelKey).c_str());
+  if (ImTextureID texture = sprite(indicator.icon, size)) ImGui::Image(texture, ImVec2(size, size));
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", Localization::GetLocalized(indicator.tooltipKey).c_str());
   ImGui::SameLine();
-  if (!value.text.empty()) {  // the ecology indicator carries its marker only
+  if (indicator.alarming) {
+    WarningSign(ImGui::GetFrameHeight());
+    ImGui::SameLine(0, ImGui::GetStyle().ItemSpacing.x / 2);
+  }
+  if (!indicator.value.text.empty()) {  // the ecology indicator carries its marker only
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(value.text.c_str());
+    if (indicator.alarming) ImGui::PushStyleColor(ImGuiCol_Text, kWarningInk);
+    ImGui::TextUnformatted(indicator.value.text.c_str());
+    if (indicator.alarming) ImGui::PopStyleColor();
+    ImGui::SameLine();
+  }
+  if (indicator.tag && indicator.tag->shown) {
+    // A price tag, framed as one, so it never reads as a second figure of the budget.
+    const ImVec4 red(0.70f, 0.16f, 0.12f, 1);
+    ImGui::PushStyleColor(ImGuiCol_Text, red);
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(indicator.tagText->text.c_str());
+    ImGui::PopStyleColor();
+    const ImVec2 from = ImGui::GetItemRectMin(), to = ImGui::GetItemRectMax();
+    const float padX = 5 * ui.scale, padY = 2 * ui.scale;
+    ImGui::GetWindowDrawList()->AddRect(ImVec2(from.x - padX, from.y - padY), ImVec2(to.x + padX, to.y + padY),
+                                        ImGui::GetColorU32(red), 4 * ui.scale, 0, 1.5f * ui.scale);
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", Localization::GetLocalized("ui_offer_price").c_str());
     ImGui::SameLine();
   }
   const float dotSize = 16 * ui.scale;
-  if (ImTextureID texture = marker.shown ? sprite(dot, dotSize) : nullptr)
+  if (ImTextureID texture = indicator.marker.shown ? sprite(indicator.dot, dotSize) : nullptr)
     ImGui::Image(texture, ImVec2(dotSize, dotSize));
   else
     ImGui::Dummy(ImVec2(dotSize, dotSize));
   ImGui::SameLine(0, 18 * ui.scale);
 }
 
+float Bottom() { return ImGui::GetWindowPos().y + ImGui::GetWindowSize().y; }
+
 }  // namespace
 
-// The strip along the top: the day, the time of day, the indicators, the price
-// of the offer on the card, and the pause button.
+// The strip along the top: the day, the time of day, the indicators with the
+// price of the offer on the card beside the budget, and the pause button.
 void DrawHud(Ui& ui, SpriteLookup sprite) {
+  ReserveTop(0);
   auto* date = game::Date::Instance();
   if (!date) return;
   const ImVec2 display = ImGui::GetIO().DisplaySize;
   ImGui::SetNextWindowPos(ImVec2(12 * ui.scale, 10 * ui.scale));
-  auto* indicators = game::IndicatorUI::instance();
-  ImGui::SetNextWindowBgAlpha(indicators ? 0.9f * indicators->backgroundOpacity : 0.9f);
+  ImGui::SetNextWindowBgAlpha(0.9f);
   ImGui::Begin("##hud", nullptr, kStrip);
   ImGui::PushFont(ui.title);
   ImGui::TextUnformatted(date->dayText.text.c_str());
   ImGui::PopFont();
   ImGui::SameLine();
-  // Answers past midnight keep the clock at midnight until the day turns.
   ImGui::AlignTextToFramePadding();
-  ImGui::TextDisabled("%02d:00", std::min(date->hours, 24));
-  if (indicators) {
+  ImGui::TextDisabled("%s", game::IndicatorUI::ClockText(date->hours).c_str());
+  if (const auto* hud = game::IndicatorUI::instance()) {
     ImGui::SameLine(0, 24 * ui.scale);
-    Indicator(ui, sprite, "indicator_rating", "dot_rating", "ui_rating", indicators->rating, indicators->dots[2]);
-    Indicator(ui, sprite, "indicator_population", "dot_population", "ui_population", indicators->population,
-              indicators->dots[0]);
-    Indicator(ui, sprite, "indicator_budget", "dot_budget", "ui_budget", indicators->wealth, indicators->dots[3]);
-    Indicator(ui, sprite, "indicator_ecology", "dot_ecology", "ui_ecology", indicators->ecology, indicators->dots[1]);
-    if (indicators->priceTable.shown) {
-      ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.70f, 0.16f, 0.12f, 1));
-      ImGui::PushFont(ui.title);
-      ImGui::TextUnformatted(indicators->price.text.c_str());
-      ImGui::PopFont();
-      ImGui::PopStyleColor();
-    }
+    const bool inDebt = hud->InDebt();
+    Draw(ui, sprite, {"indicator_rating", "dot_rating", "ui_rating", hud->rating, hud->dots[2]});
+    Draw(ui, sprite, {"indicator_population", "dot_population", "ui_population", hud->population, hud->dots[0]});
+    Draw(ui, sprite,
+         {"indicator_budget", "dot_budget", inDebt ? "ui_budget_inDebt" : "ui_budget", hud->wealth, hud->dots[3],
+          inDebt, &hud->priceTable, &hud->price});
+    Draw(ui, sprite, {"indicator_ecology", "dot_ecology", "ui_ecology", hud->ecology, hud->dots[1]});
   }
-  if (ImGui::IsWindowHovered() && ImGui::IsMouseClicked(0) && indicators) indicators->ClickOnIndicatorsUI();
+  // The strip stays solid whatever is clicked on it: its figures must stay readable over the map.
+  float bottom = Bottom();
   ImGui::End();
 
   if (auto* pause = game::PauseMenu::instance(); pause && !pause->isPaused) {
@@ -78,8 +105,10 @@ void DrawHud(Ui& ui, SpriteLookup sprite) {
     ImGui::SetNextWindowBgAlpha(0.9f);
     ImGui::Begin("##pauseButton", nullptr, kStrip & ~ImGuiWindowFlags_NoNav);
     if (ImGui::Button("II")) pause->SwitchPause();
+    bottom = std::max(bottom, Bottom());
     ImGui::End();
   }
+  ReserveTop(bottom);
 }
 
 }  // namespace app::views

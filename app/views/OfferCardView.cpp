@@ -6,6 +6,7 @@
 #include "game/characters/Character.h"
 #include "game/characters/Characters.h"
 #include "game/persistence/Localization.h"
+#include "game/ui/IndicatorUI.h"
 #include "game/ui/OfferUI.h"
 
 namespace app::views {
@@ -21,6 +22,75 @@ std::string FaceFrame(const game::OfferUI& card, const std::string& nameKey) {
   if (std::fmod(t, 3.7) > 3.55) return "face_" + nameKey + "_blink";
   return "face_" + nameKey + "_idle";
 }
+
+// The card's gilt portrait frame and the top of its writing, in the art's pixels.
+constexpr float kPortraitLeft = 120, kPortraitTop = 30, kPortraitWidth = 120, kPortraitHeight = 140;
+constexpr float kWritingTop = 212;
+constexpr float kCardWidth = 440;
+
+void Portrait(const game::OfferUI& card, SpriteLookup& sprite, float k) {
+  const game::Character* sender = game::Characters::Instance()->GetCharacter(card.currentSenderId);
+  const ImVec2 size(kPortraitWidth * k, kPortraitHeight * k);
+  ImGui::SetCursorPos(ImVec2(kPortraitLeft * k, kPortraitTop * k));
+  if (ImTextureID face = sender ? sprite(FaceFrame(card, sender->nameKey), size.x) : nullptr)
+    ImGui::Image(face, size);
+  else if (ImTextureID unknown = sprite("face_unknown", size.x))
+    ImGui::Image(unknown, size);
+  else
+    ImGui::Dummy(size);
+}
+
+// The price, and what the treasury lacks to pay it, stand above the answers:
+// the player sees both before signing.
+float PriceHeight(const game::IndicatorUI* indicators) {
+  if (!indicators || !indicators->priceTable.shown) return 0;
+  return ImGui::GetTextLineHeightWithSpacing() * (indicators->Shortfall() > 0 ? 2 : 1);
+}
+
+void Price(const game::IndicatorUI* indicators) {
+  if (!indicators || !indicators->priceTable.shown) return;
+  ImGui::TextUnformatted(indicators->PriceLine().c_str());
+  if (indicators->Shortfall() > 0) WarningText(indicators->ShortfallLine());
+}
+
+// The quieter choices (later, who is this) sit on slimmer buttons under the answers.
+ImVec2 SlimPadding() {
+  const ImVec2 padding = ImGui::GetStyle().FramePadding;
+  return ImVec2(padding.x, padding.y * 0.35f);
+}
+
+float AnswersHeight() {
+  return ImGui::GetFrameHeightWithSpacing() + ImGui::GetFontSize() + 2 * SlimPadding().y +
+         ImGui::GetStyle().ItemSpacing.y;
+}
+
+// Refuse on the left and sign on the right, as the arrow keys go.
+void Answers(game::OfferUI& card) {
+  const float half = (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x) / 2;
+  ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.78f, 0.36f, 0.30f, 1));
+  const bool declined = Button("\u2190 " + Localization::GetLocalized("ui_offer_decline") + "###decline", half);
+  ImGui::PopStyleColor();
+  ImGui::SameLine();
+  ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.45f, 0.70f, 0.40f, 1));
+  const bool accepted = Button(Localization::GetLocalized("ui_offer_accept") + " \u2192###accept", half, true);
+  ImGui::PopStyleColor();
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, SlimPadding());
+  const bool later = Button(Localization::GetLocalized("ui_offer_later") + "###later", half);
+  ImGui::SameLine();
+  const bool biography = card.information.shown;
+  const bool who =
+      Button(Localization::GetLocalized(biography ? "ui_offer_backToOffer" : "ui_offer_whoIsThis") + "###who", half);
+  ImGui::PopStyleVar();
+  // Act after drawing: an answer takes the card down.
+  if (who) biography ? card.HideInfoUI() : card.ShowInfoUI();
+  if (declined)
+    card.ClickedCancel();
+  else if (accepted)
+    card.ClickedAllow();
+  else if (later)
+    card.ClickHideOffer();
+}
+
 }  // namespace
 
 void DrawOfferCard(Ui& ui, SpriteLookup sprite) {
@@ -35,42 +105,24 @@ void DrawOfferCard(Ui& ui, SpriteLookup sprite) {
     ImGui::End();
   }
   if (!card->offerMenu.shown) return;
-  const game::Character* sender = game::Characters::Instance()->GetCharacter(card->currentSenderId);
-  const float cardWidth = 400;
-  if (BeginPaperPanel("##offer", kCard, cardWidth, sprite(kCard.sprite, cardWidth * ui.scale))) {
-    // The portrait sits in the card's gilt frame, a third of the card wide.
-    const float portrait = ImGui::GetWindowWidth() / 3;
-    ImGui::SetCursorPosX((ImGui::GetWindowWidth() - portrait) / 2);
-    if (ImTextureID face = sender ? sprite(FaceFrame(*card, sender->nameKey), portrait) : nullptr; face)
-      ImGui::Image(face, ImVec2(portrait, portrait * 140 / 120));
-    else if (ImTextureID unknown = sprite("face_unknown", portrait))
-      ImGui::Image(unknown, ImVec2(portrait, portrait * 140 / 120));
-    ImGui::Dummy(ImVec2(0, ImGui::GetWindowWidth() * 0.07f));  // below the card's crown
+  const auto* indicators = game::IndicatorUI::instance();
+  if (BeginPaperPanel("##offer", kCard, kCardWidth, sprite(kCard.sprite, kCardWidth * ui.scale))) {
+    const float k = PaperScale(kCard);
+    Portrait(*card, sprite, k);
+    ImGui::SetCursorPosY(kWritingTop * k);
     Title(ui.title, card->characterName.text);
-    RevealedParagraph(card->offerText);
-    if (card->information.shown) {
-      ImGui::Separator();
-      RevealedParagraph(card->informationText);
-      if (Button(Localization::GetLocalized("ui_close"))) card->HideInfoUI();
-    }
-    ImGui::Separator();
-    const float third = (ImGui::GetContentRegionAvail().x - 2 * ImGui::GetStyle().ItemSpacing.x) / 3;
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.78f, 0.36f, 0.30f, 1));
-    if (Button("\u2190 " + Localization::GetLocalized("ui_offer_decline"), third)) card->ClickedCancel();
-    ImGui::PopStyleColor();
-    ImGui::SameLine();
-    if (Button(Localization::GetLocalized("ui_offer_later"), third)) card->ClickHideOffer();
-    ImGui::SameLine();
-    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.45f, 0.70f, 0.40f, 1));
-    if (Button(Localization::GetLocalized("ui_offer_accept") + " \u2192", third, true)) card->ClickedAllow();
-    ImGui::PopStyleColor();
-    if (!card->information.shown && ImGui::SmallButton(Localization::GetLocalized("ui_offer_whoIsThis").c_str()))
-      card->ShowInfoUI();
+    // The text scrolls within the card when it is long; the price and the answers stay on it.
+    const bool biography = card->information.shown;
+    BeginPaperText(biography ? "##biography" : "##offerText", PriceHeight(indicators) + AnswersHeight());
+    RevealedParagraph(biography ? card->informationText : card->offerText);
+    EndPaperText();
+    Price(indicators);
+    Answers(*card);
   }
   EndPaperPanel();
   if (card->blindZone.shown)
-    ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(0, ImGui::GetIO().DisplaySize.y * 0.55f), ImGui::GetIO().DisplaySize,
-                                                  IM_COL32(10, 10, 10, 235));
+    ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(0, ImGui::GetIO().DisplaySize.y * 0.55f),
+                                                  ImGui::GetIO().DisplaySize, IM_COL32(10, 10, 10, 235));
 }
 
 }  // namespace app::views

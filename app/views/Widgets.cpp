@@ -1,6 +1,15 @@
 #include "app/views/Widgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace app::views {
+
+namespace {
+float reservedTop = 0;
+}
+
+void ReserveTop(float bottom) { reservedTop = bottom; }
 
 float Scale() { return ImGui::GetIO().FontGlobalScale * (ImGui::GetFontSize() / 19.0f); }
 
@@ -22,29 +31,35 @@ void EndPanel() { ImGui::End(); }
 bool BeginPaperPanel(const char* id, const Paper& paper, float width, ImTextureID art, bool topmost) {
   const ImVec2 display = ImGui::GetIO().DisplaySize;
   ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), display, IM_COL32(20, 16, 12, 120));
-  // As large as asked, but never taller than the screen: the art keeps its shape.
-  float w = std::min(width * Scale(), display.x - 20);
-  w = std::min(w, (display.y - 20) * paper.width / paper.height);
+  // As large as asked, but within the room below the HUD: the art keeps its shape.
+  const float margin = 10, top = reservedTop + margin, room = std::max(display.y - top - margin, 1.0f);
+  float w = std::min(width * Scale(), display.x - 2 * margin);
+  w = std::min(w, room * paper.width / paper.height);
   const float k = w / paper.width;
-  ImGui::SetNextWindowPos(ImVec2(display.x / 2, display.y / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  ImGui::SetNextWindowPos(ImVec2(display.x / 2, top + room / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
   ImGui::SetNextWindowSize(ImVec2(w, paper.height * k), ImGuiCond_Always);
   if (topmost) ImGui::SetNextWindowFocus();
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(paper.left * k, paper.top * k));
+  // The window's own padding keeps the writing off the margins and above the art's lower ornaments.
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(paper.left * k, (paper.height - paper.bottom) * k));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
   ImGui::PushStyleColor(ImGuiCol_WindowBg, art ? ImVec4(0, 0, 0, 0) : ImGui::GetStyleColorVec4(ImGuiCol_WindowBg));
+  // The paper itself never scrolls: its art would stay behind while the writing slid off it.
   const bool open = ImGui::Begin(id, nullptr,
                                  ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
-                                     ImGuiWindowFlags_NoScrollbar);
+                                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
   if (art) {
     const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
     ImGui::GetWindowDrawList()->AddImage(art, at, ImVec2(at.x + size.x, at.y + size.y));
   }
-  return open;  // the writing areas are symmetric: the left margin serves the right one too
+  ImGui::SetCursorPosY(paper.top * k);
+  return open;
 }
 
+float PaperScale(const Paper& paper) { return ImGui::GetWindowWidth() / paper.width; }
+
 void PaperHeading(ImFont* font, const std::string& text, const Paper& paper, float titleLeft, float bodyTop) {
-  const float k = ImGui::GetWindowWidth() / paper.width;
+  const float k = PaperScale(paper);
   ImGui::SetCursorPosX(titleLeft * k);
   ImGui::PushFont(font);
   ImGui::TextUnformatted(text.c_str());
@@ -58,14 +73,36 @@ void EndPaperPanel() {
   ImGui::PopStyleVar(2);
 }
 
+void BeginPaperText(const char* id, float reserveBelow) {
+  ImGui::PushStyleColor(ImGuiCol_ScrollbarBg, ImVec4(0, 0, 0, 0));
+  ImGui::PushStyleColor(ImGuiCol_ScrollbarGrab, ImGui::GetStyleColorVec4(ImGuiCol_Separator));
+  ImGui::PushStyleColor(ImGuiCol_ScrollbarGrabHovered, ImGui::GetStyleColorVec4(ImGuiCol_Button));
+  ImGui::PushStyleColor(ImGuiCol_ScrollbarGrabActive, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+  const float height = std::max(ImGui::GetContentRegionAvail().y - reserveBelow, ImGui::GetTextLineHeight());
+  ImGui::BeginChild(id, ImVec2(0, height), false, ImGuiWindowFlags_NoBackground);
+}
+
+void EndPaperText() {
+  ImGui::EndChild();
+  ImGui::PopStyleColor(4);
+}
+
 void Title(ImFont* font, const std::string& text) {
   ImGui::PushFont(font);
-  const float w = ImGui::CalcTextSize(text.c_str()).x;
   const float avail = ImGui::GetContentRegionAvail().x;
-  if (w < avail) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + (avail - w) / 2);
+  float w = ImGui::CalcTextSize(text.c_str()).x;
+  if (w > avail) {
+    ImGui::SetWindowFontScale(avail / w);
+    w = ImGui::CalcTextSize(text.c_str()).x;
+  }
+  ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(avail - w, 0.0f) / 2);
   ImGui::TextUnformatted(text.c_str());
+  ImGui::SetWindowFontScale(1);
   ImGui::PopFont();
-  ImGui::Separator();
+  // The rule under the heading stays within the writing, off the paper's border.
+  const ImVec2 at(std::floor(ImGui::GetCursorScreenPos().x), std::floor(ImGui::GetCursorScreenPos().y));
+  ImGui::GetWindowDrawList()->AddRectFilled(at, ImVec2(at.x + avail, at.y + 1), ImGui::GetColorU32(ImGuiCol_Separator));
+  ImGui::Dummy(ImVec2(0, 1));
 }
 
 bool Button(const std::string& label, float width, bool focus) {
@@ -73,9 +110,7 @@ bool Button(const std::string& label, float width, bool focus) {
   return ImGui::Button(label.c_str(), ImVec2(width > 0 ? width : ImGui::GetContentRegionAvail().x, 0));
 }
 
-void Paragraph(const std::string& text) {
-  ImGui::TextWrapped("%s", text.c_str());
-}
+void Paragraph(const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); }
 
 void RevealedParagraph(const engine::Label& label) {
   // Keep the panel's size steady while the text types out: measure the whole text.
@@ -87,6 +122,28 @@ void RevealedParagraph(const engine::Label& label) {
   ImGui::SetCursorPos(start);
   Paragraph(label.Visible());
   ImGui::SetCursorPos(end);
+}
+
+void WarningSign(float lineHeight) {
+  const float h = ImGui::GetTextLineHeight(), box = std::max(lineHeight, h);
+  const ImVec2 at = ImGui::GetCursorScreenPos(), p(at.x, at.y + (box - h) / 2);
+  ImDrawList* draw = ImGui::GetWindowDrawList();
+  draw->AddTriangleFilled(ImVec2(p.x + h / 2, p.y + h * 0.04f), ImVec2(p.x + h, p.y + h * 0.94f),
+                          ImVec2(p.x, p.y + h * 0.94f), kWarningSign);
+  // The exclamation mark is drawn, not typed: it must not depend on the font.
+  const float x = p.x + h / 2, stroke = std::max(1.5f, h * 0.12f);
+  draw->AddRectFilled(ImVec2(x - stroke / 2, p.y + h * 0.34f), ImVec2(x + stroke / 2, p.y + h * 0.66f), IM_COL32_WHITE);
+  draw->AddRectFilled(ImVec2(x - stroke / 2, p.y + h * 0.74f), ImVec2(x + stroke / 2, p.y + h * 0.74f + stroke),
+                      IM_COL32_WHITE);
+  ImGui::Dummy(ImVec2(h, box));
+}
+
+void WarningText(const std::string& text) {
+  WarningSign();
+  ImGui::SameLine(0, ImGui::GetStyle().ItemSpacing.x / 2);
+  ImGui::PushStyleColor(ImGuiCol_Text, kWarningInk);
+  Paragraph(text);
+  ImGui::PopStyleColor();
 }
 
 }  // namespace app::views

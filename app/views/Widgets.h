@@ -7,6 +7,10 @@
 
 namespace app::views {
 
+// The HUD strip keeps the top of the screen to itself: panels are laid out below
+// `bottom` (screen pixels), so the figures stay in sight while the player reads.
+void ReserveTop(float bottom);
+
 // A centred paper panel over a dimmed screen.
 // A topmost panel stays above every other one while it is open (it wants an answer first).
 bool BeginPanel(const char* id, float width, bool dim = true, bool topmost = false);
@@ -17,23 +21,38 @@ void EndPanel();
 // the art's writing area, given in the art's own pixels.
 struct Paper {
   const char* sprite;
-  float width, height;                     // the art's size
-  float left, top;                         // the writing area's margins (the right one mirrors the left)
+  float width, height;  // the art's size
+  float left, top;      // where the writing begins (the right margin mirrors the left one)
+  float bottom;         // where it must end: below lie the art's rules and ornaments
 };
-inline constexpr Paper kCard{"card_frame", 360, 480, 32, 30};
-inline constexpr Paper kBoard{"board_frame", 480, 300, 40, 40};
-inline constexpr Paper kReport{"report_frame", 480, 360, 30, 22};
-inline constexpr Paper kAnnouncement{"end_message", 480, 300, 44, 64};
+inline constexpr Paper kCard{"card_frame", 360, 480, 32, 30, 452};
+inline constexpr Paper kBoard{"board_frame", 480, 300, 36, 72, 262};
+inline constexpr Paper kReport{"report_frame", 480, 360, 30, 22, 326};
+inline constexpr Paper kAnnouncement{"end_message", 480, 300, 44, 76, 268};
 bool BeginPaperPanel(const char* id, const Paper& paper, float width, ImTextureID art, bool topmost = false);
 void EndPaperPanel();
+// The art's pixels to the panel's: multiply by this.
+float PaperScale(const Paper& paper);
 // A heading written where the paper has its title line, then the body starts
 // where the paper's writing begins (both in the art's pixels).
 void PaperHeading(ImFont* font, const std::string& text, const Paper& paper, float titleLeft, float bodyTop);
+// The text of a paper, from here down to `reserveBelow` above the writing's end;
+// a text too long for it scrolls there, so what comes below stays on the paper.
+void BeginPaperText(const char* id, float reserveBelow);
+void EndPaperText();
+
+// A centred heading and its rule; a heading too long for the line is written smaller.
 void Title(ImFont* font, const std::string& text);
 // A wide button; the first one of a panel takes the keyboard focus.
 bool Button(const std::string& label, float width = 0, bool focus = false);
 void Paragraph(const std::string& text);
 void RevealedParagraph(const engine::Label& label);
+// Bad news reads in red and carries a warning sign, so colour is never its only mark.
+inline constexpr ImU32 kWarningSign = IM_COL32(214, 40, 28, 255);
+inline const ImVec4 kWarningInk{0.62f, 0.09f, 0.06f, 1};
+// The sign sits centred on a line `lineHeight` tall (a line of text by default).
+void WarningSign(float lineHeight = 0);
+void WarningText(const std::string& text);
 float Scale();
 
 }  // namespace app::views
