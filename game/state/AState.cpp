@@ -17,6 +17,7 @@
 #include "game/state/Sealand.h"
 #include "game/state/Utopia.h"
 #include "game/ui/LevelUI.h"
+#include "game/units/DamageText.h"
 #include "game/units/Solider.h"
 
 namespace game {
@@ -144,10 +145,27 @@ void AState::StartWar(AState* enemy) {
   if (!IsInWarWith(enemy)) enemies.push_back(enemy);
   enemy->OnWarDeclared(this);
   if (dynamic_cast<Reich*>(this))
-    if (auto* ui = LevelUI::instance())
-      ui->ShowInformationBoard(Localization::GetLocalized("information_playerDeclaredWar") + " " + enemy->GetSelfName(),
-                               1.5, false);
+    StartRoutine(
+        AnnounceWar(enemy, Localization::GetLocalized("information_playerDeclaredWar") + " " + enemy->GetSelfName()));
   isInWar = true;
+}
+
+engine::Routine AState::AnnounceWar(AState* enemy, std::string text) {
+  co_await engine::WaitForSeconds{1.5};
+  // A war is mostly declared with a blow: the board, dark background and all, would
+  // fall over the fight and hide it. The news waits for the blow to land and its
+  // number to fade, though a long battle does not hold it back for good.
+  for (double waited = 0; waited < warNewsPatience && IsFightingWith(enemy); waited += 0.1)
+    co_await engine::WaitForSeconds{0.1};
+  ShowBoard(text);
+}
+
+bool AState::IsFightingWith(const AState* enemy) const {
+  auto underAttack = [](const AState* side) {
+    return side && std::any_of(side->soliders.begin(), side->soliders.end(),
+                               [](const engine::Ref<Solider>& s) { return s && s->isUnderAttack; });
+  };
+  return underAttack(this) || underAttack(enemy) || !engine::Runtime::Current().FindObjectsOfType<DamageText>().empty();
 }
 
 void AState::OnWarDeclared(AState* enemy) {

@@ -119,6 +119,11 @@ class AState : public engine::Component {
   engine::Routine TryToApplyWarAI();
   engine::Routine UnlockNuclearWeapon();
   engine::Routine AnswerEnergyRequest(AState* state);
+  // The player's declaration of war on the board, once the fight that started it is seen.
+  engine::Routine AnnounceWar(AState* enemy, std::string text);
+  // A soldier of either side is being hit, or a blow's number still floats.
+  bool IsFightingWith(const AState* enemy) const;
+  static constexpr double warNewsPatience = 6;  // seconds a fight may hold the news back
 
  private:
   void RemoveEnemy(AState* enemy);

@@ -80,7 +80,10 @@ engine::Routine Solider::Attack(engine::Ref<Solider> target) {
   if (target) {
     const engine::Vec3 d = target->gameObject().WorldPosition() - pos;
     const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    if (length >= 0.00001f) f = d * (1.0f / length);
+    // The swing is measured on the way to the victim: the lunge (0.9 f) ends on the
+    // border of the two hexes. A longer one would carry the attacker onto its victim,
+    // and the blow's number would seem to hang over the attacker.
+    if (length >= 0.00001f) f = d * (lungeReach / 0.9f);
   }
   co_await engine::WaitForSeconds{0.3};
   GlideTo(pos - f * 0.3f);  // a step back to swing

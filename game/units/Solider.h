@@ -28,6 +28,8 @@ class Solider : public Unit {
 
   // Where the floating damage number appears, above the soldier's feet.
   static constexpr float damageTextHeight = 0.35f;
+  // How far the attacker lunges, as a share of the way to its victim.
+  static constexpr float lungeReach = 0.5f;
 
   void OnBuilt(Hex* hex) override;
   void OnDemolish() override;
