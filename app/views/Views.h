@@ -23,6 +23,9 @@ void DrawFinishMenu(Ui& ui);
 void DrawPauseMenu(Ui& ui);
 void DrawNuclearWar(Ui& ui);
 void DrawEndingNotice(Ui& ui);
+// The newspapers: the pile's button beside the HUD, and the page open over the card.
+void DrawNewsButton(Ui& ui, SpriteLookup sprite);
+void DrawNewspaper(Ui& ui, SpriteLookup sprite);
 void DrawStateTelevision(Ui& ui, StateTelevision& television);
 // The map's own interface: the floating damage numbers and the tapped hex's panel.
 void DrawMapViews(Ui& ui);

@@ -8,6 +8,9 @@
 
 #include "game/characters/Character.h"
 #include "game/characters/Characters.h"
+#include "game/chronicle/NewsGeneartor.h"
+#include "game/chronicle/NewsManager.h"
+#include "game/chronicle/Newspaper.h"
 #include "game/core/Ending.h"
 #include "game/core/EndingsHolder.h"
 #include "game/persistence/Localization.h"
@@ -19,10 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-StringTable Table(const std::string& language) {
+StringTable Table(const std::string& language, std::initializer_list<const char*> names = {"ui", "main"}) {
   StringTable table;
-  for (const char* name : {"ui", "main"}) {
-    std::ifstream in(fs::path(ZENTRAVIA_SOURCE_DIR) / "assets/Localization" / (std::string(name) + "_" + language + ".txt"));
+  for (const char* name : names) {
+    std::ifstream in(fs::path(ZENTRAVIA_SOURCE_DIR) / "assets/Localization" /
+                     (std::string(name) + "_" + language + ".txt"));
     std::stringstream text;
     text << in.rdbuf();
     Localization::ParseTable(text.str(), table);
@@ -30,8 +34,9 @@ StringTable Table(const std::string& language) {
   return table;
 }
 
-void ExpectInBoth(const std::set<std::string>& keys, const std::string& where) {
-  const StringTable english = Table("English"), russian = Table("Russian");
+void ExpectInBoth(const std::set<std::string>& keys, const std::string& where,
+                  std::initializer_list<const char*> tables = {"ui", "main"}) {
+  const StringTable english = Table("English", tables), russian = Table("Russian", tables);
   for (const auto& key : keys) {
     EXPECT_TRUE(english.count(key)) << key << " (" << where << ") is missing in English";
     EXPECT_TRUE(russian.count(key)) << key << " (" << where << ") is missing in Russian";
@@ -82,6 +87,45 @@ TEST(EveryKey, BoardsRaisedByNameExistInBothLanguages) {
   ExpectInBoth(keys, "information board");
 }
 
+TEST(EveryKey, EveryArticleOfTheArticlesTableExistsInBothLanguages) {
+  std::set<std::string> keys;
+  for (int n = 0; n <= NewsGeneartor::articlesCount; ++n)
+    for (const char* prefix : {"article_caption_", "article_text_"}) keys.insert(prefix + std::to_string(n));
+  const std::string wave = std::to_string(NewsManager::suicidesArticle);
+  keys.insert({"article_double_caption_" + wave, "article_double_text_" + wave + "_part_0",
+               "article_double_text_" + wave + "_part_1"});
+  ExpectInBoth(keys, "article", {"articles"});
+}
+
+// What the characters and the state print when something happens, and the papers that print it.
+TEST(EveryKey, EveryEventArticleAndEveryPaperExistInBothLanguages) {
+  const char* baseKeys[] = {"captain_article_governmentDidntPass",
+                            "article_captain_runBuisness",
+                            "article_captain_hasArrivedToState",
+                            "article_placedWarriors",
+                            "article_unionWithDystopia",
+                            "article_unionDeny",
+                            "article_sharedFoodWithDystopia",
+                            "globalist_onPartyBased",
+                            "article_GraeffAgainstReformation",
+                            "article_decreeBooksBanning",
+                            "article_presidentAgainstSafety",
+                            "joe_article_bullshit",
+                            "penrose_article_presidentAgainstTheArmy",
+                            "penrose_article_cyborgsAreOnWar",
+                            "article_captainDEmolishedFiveG",
+                            "article_birdsStartedToFall",
+                            "penrose_article_runFromObservatory",
+                            "prescott_article_sharedFood",
+                            "satan_article_dealWithSatan",
+                            "article_fire"};
+  std::set<std::string> keys;
+  for (const std::string base : baseKeys)
+    for (const char* suffix : {"_caption", "_text"}) keys.insert(base + suffix);
+  for (int n = 0; n < Newspaper::papersCount; ++n) keys.insert("newspaper_name_" + std::to_string(n));
+  ExpectInBoth(keys, "newspaper");
+}
+
 struct EveryKeyLevel : testing_support::LevelFixture {
   EveryKeyLevel() : LevelFixture({{"Language", 10}, {"GenderSession", 1}}) {}
 };
@@ -95,7 +139,8 @@ TEST_F(EveryKeyLevel, KeysTheGameComposesExistInBothLanguages) {
   for (auto& [type, factory] : Characters::Catalog()) registry->CreateCharacter(type);
   Run(1);
   for (Character* character : registry->instances) {
-    for (const char* suffix : {"_name", "_name_mandelaOn", "_bio", "_bio_mandelaOn"}) keys.insert(character->nameKey + suffix);
+    for (const char* suffix : {"_name", "_name_mandelaOn", "_bio", "_bio_mandelaOn"})
+      keys.insert(character->nameKey + suffix);
     for (const auto* list : {&character->offers, &character->offersCalledOutside})
       for (const auto& offer : *list)
         if (offer->doTranslate) keys.insert(offer->text);
