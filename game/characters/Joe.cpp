@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/chronicle/Diary.h"
+#include "game/chronicle/NewsManager.h"
 #include "game/core/Date.h"
 #include "game/core/LevelController.h"
 #include "game/persistence/Localization.h"
@@ -121,6 +122,7 @@ void Joe::React(int requestID, bool isAllowed) {
     case JoeReactions::WeFindCorruption:
       reich.SetRating(reich.Rating() - Roll(2, 4));
       reich.economy->SetBudget(reich.economy->Budget() - CalculatePenaltyCorruptionPayment());
+      if (auto* news = NewsManager::Instance()) news->CreateArticle("joe_article_bullshit");
       break;
     case JoeReactions::NotFindCorruption: reich.SetRating(reich.Rating() + 1); break;
     case JoeReactions::RequireAccessToGovPurch:
