@@ -138,7 +138,9 @@ PopulationGrowth Society::CalculatePopulationGrowth() {
   const int before = population;
   // Suicides and epidemics are only reported here: the suicide wave takes its
   // dead itself, and the epidemics' dead are news, not arithmetic.
-  SetPopulationWithRecalculating(population + born + migrants - age - wars - murders);
+  const int wanted = population + born + migrants - age - wars - murders;
+  SetPopulationWithRecalculating(wanted);
+  housingCorrection = population - wanted;
   const int suicides = Suicides(before, j, k, counted);
   for (auto& handler : std::vector(OnCalculatePopulation)) handler();
   return PopulationGrowth(born, migrants, wars, murders, age, suicides, epidemics);

@@ -34,6 +34,9 @@ class Society {
   std::vector<ChangedPopulation> OnChangedPopulation;
   float deathCoefficient = 0;
   bool isHypergamyActive = false;
+  // What the houses (and the floor of nobody) made of the last daily change: the
+  // population it came to, less the one it asked for.
+  int housingCorrection = 0;
 
   Society(AState* owner, float birthCoefficient, float deathCoefficient);
 

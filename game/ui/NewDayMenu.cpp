@@ -3,6 +3,9 @@
 #include "game/audio/LevelAudio.h"
 #include "game/core/Date.h"
 #include "game/persistence/Localization.h"
+#include "game/state/Economy.h"
+#include "game/state/Reich.h"
+#include "game/state/Society.h"
 
 namespace game {
 
@@ -10,16 +13,60 @@ namespace {
 std::string Line(const std::string& key, int value) {
   return Localization::GetLocalized(key) + ": " + std::to_string(value);
 }
+// A change, with its sign: "+7", "-3".
+std::string SignedLine(const std::string& key, int value) {
+  return Localization::GetLocalized(key) + ": " + (value > 0 ? "+" : "") + std::to_string(value);
+}
 void AddLine(std::string& text, const std::string& line) {
   if (!text.empty()) text += "\n";
   text += line;
 }
+void AddChange(std::string& text, const std::string& key, int value) {
+  if (value != 0) AddLine(text, SignedLine(key, value));
+}
+const Reich* Player() { return engine::Runtime::Current().FindObjectOfType<Reich>(); }
 }  // namespace
 
 NewDayMenu* NewDayMenu::instance() { return engine::Runtime::Current().FindObjectOfType<NewDayMenu>(); }
 
+void NewDayMenu::Start() { StartRoutine(CountWhenFounded()); }
+
+// The player's state gives itself its first people and money in its start routine;
+// the first report counts from those.
+engine::Routine NewDayMenu::CountWhenFounded() {
+  for (;;) {
+    const Reich* reich = Player();
+    if (reich && reich->politics && reich->society && reich->economy) {
+      lastCount = Count{reich->society->Population(), reich->economy->Budget()};
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
+}
+
+void NewDayMenu::Reckon(const BudgetRevenue& budgetRevenue, const PopulationGrowth& populationGrowth) {
+  const Reich* reich = Player();
+  if (!reich || !reich->society || !reich->economy) return;
+  const Count now{reich->society->Population(), reich->economy->Budget()};
+  otherPopulationChanges = reportedOnlyDeaths = housingCorrection = populationChangedBetweenReports =
+      otherBudgetChanges = 0;
+  if (lastCount) {
+    otherPopulationChanges =
+        now.population - lastCount->population - (populationGrowth.GetNew() - populationGrowth.GetDied());
+    reportedOnlyDeaths = populationGrowth.diedFromSuicide + populationGrowth.diedFromEpidemies;
+    housingCorrection = reich->society->housingCorrection;
+    populationChangedBetweenReports = otherPopulationChanges - reportedOnlyDeaths - housingCorrection;
+    otherBudgetChanges =
+        now.budget - lastCount->budget - (budgetRevenue.GetCommonRevenue() - budgetRevenue.GetCommonSpending());
+  }
+  lastCount = now;
+}
+
 void NewDayMenu::ShowNewDayNotification(const BudgetRevenue& budgetRevenue, const PopulationGrowth& populationGrowth,
                                         std::vector<std::string> epidemics) {
+  // The count goes on while the days run by themselves, so the next report shown
+  // still starts from the morning before it.
+  Reckon(budgetRevenue, populationGrowth);
   if (auto* date = Date::Instance(); date && date->autoDayTick) return;
   additionalInfoMenu.Hide();
   budgetRevenueToday = budgetRevenue;
@@ -30,8 +77,10 @@ void NewDayMenu::ShowNewDayNotification(const BudgetRevenue& budgetRevenue, cons
   std::string text;
   AddLine(text, Line("newDay_newCivils", populationGrowth.GetNew()));
   AddLine(text, Line("newDay_peopleDied", populationGrowth.GetDied()));
+  AddChange(text, "newDay_otherChanges", otherPopulationChanges);
   AddLine(text, Line("newDay_revenue", budgetRevenue.GetCommonRevenue()));
   AddLine(text, Line("newDay_budgetSpending", budgetRevenue.GetCommonSpending()));
+  AddChange(text, "newDay_otherPayments", otherBudgetChanges);
   baseText.text = text;
 }
 
@@ -47,6 +96,7 @@ void NewDayMenu::ShowAditionalBudgetInfo() {
     AddLine(text, Line("newDay_additional_budget_prostitutionRevenue", b.prostitutionRevenue));
   AddLine(text, Line("newDay_additional_budget_serviceSpending", b.serviceSpeding));
   if (b.socialSpeding != 0) AddLine(text, Line("newDay_additional_budget_socialSpending", b.socialSpeding));
+  AddChange(text, "newDay_additional_budget_other", otherBudgetChanges);
   additionalBaseText.text = text;
 }
 
@@ -63,6 +113,9 @@ void NewDayMenu::ShowAditionalPopulationInfo() {
   };
   for (auto& [suffix, figure] : causes)
     if (figure > 0) AddLine(text, Line(std::string("newDay_additional_population_") + suffix, figure));
+  AddChange(text, "newDay_additional_population_reportedOnly", reportedOnlyDeaths);
+  AddChange(text, "newDay_additional_population_housing", housingCorrection);
+  AddChange(text, "newDay_additional_population_elsewhere", populationChangedBetweenReports);
   if (!epidemicNames.empty()) {
     text += "\n" + Localization::GetLocalized("newDay_additional_population_epidemies") + ": ";
     for (auto& name : epidemicNames) text += name + "; ";

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 
 namespace game {
 
-// The daily report with its budget and population detail panels.
+// The daily report with its budget and population detail panels. It accounts for
+// every change of the player's population and budget since the last report: what the
+// day's own figures do not explain is said on a line of its own.
 class NewDayMenu : public engine::Component {
   Z_COMPONENT(NewDayMenu)
  public:
@@ -24,11 +27,34 @@ class NewDayMenu : public engine::Component {
   // Names of the player's running epidemics, for the population details.
   std::vector<std::string> epidemicNames;
 
+  // The player's figures at the last report, or when his state was founded.
+  struct Count {
+    int population = 0;
+    int budget = 0;
+  };
+  std::optional<Count> lastCount;
+  // What moved the figures besides the day's own lines. The population's part is made
+  // of the dead the day reports without taking them off the census (suicides and
+  // epidemics), what the houses made of the day's change, and whatever happened
+  // between the two reports (decrees, events, the suicide wave, evicted tenants).
+  int otherPopulationChanges = 0;
+  int reportedOnlyDeaths = 0;
+  int housingCorrection = 0;
+  int populationChangedBetweenReports = 0;
+  int otherBudgetChanges = 0;
+
   void ShowNewDayNotification(const BudgetRevenue& budgetRevenue, const PopulationGrowth& populationGrowth,
                               std::vector<std::string> epidemics = {});
   void ShowAditionalBudgetInfo();
   void ShowAditionalPopulationInfo();
   void CloseAdditionalInfo();
+
+ protected:
+  void Start() override;
+
+ private:
+  engine::Routine CountWhenFounded();
+  void Reckon(const BudgetRevenue& budgetRevenue, const PopulationGrowth& populationGrowth);
 };
 
 }  // namespace game
