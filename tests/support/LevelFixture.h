@@ -10,13 +10,9 @@
 
 namespace testing_support {
 
-// A fresh level scene over the real assets. Class-wide game state (tables,
-// settings, gender) starts clean for every test.
+// A fresh level scene over the real assets.
 struct LevelFixture : ::testing::Test {
-  explicit LevelFixture(engine::PrefMap prefs = {}) : t(11, std::move(prefs)) {
-    game::ResetRun();
-    game::RegisterGame(t.runtime);
-  }
+  explicit LevelFixture(engine::PrefMap prefs = {}) : t(11, std::move(prefs)) { game::RegisterGame(t.runtime); }
   // Boots through the loading screen the first time, as the program does.
   void LoadLevel() {
     if (!t.runtime.FindObjectOfType<game::Localization>()) {

@@ -5,14 +5,19 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "game/RunState.h"
 #include "support/FakePlatform.h"
 
 namespace testing_support {
 
-// A runtime over the real assets, memory preferences and recording fakes.
+// A runtime over the real assets, memory preferences and recording fakes. Each
+// one is a fresh start of the program: nothing class-wide of an earlier test
+// lingers.
 struct TestRuntime {
   explicit TestRuntime(uint64_t seed = 7, engine::PrefMap prefs = {}, std::string assets = ZENTRAVIA_SOURCE_DIR "/assets")
-      : runtime(Options(seed, std::move(prefs), std::move(assets), platform)) {}
+      : runtime(Options(seed, std::move(prefs), std::move(assets), platform)) {
+    game::ResetProgram();
+  }
 
   static engine::RuntimeOptions Options(uint64_t seed, engine::PrefMap prefs, std::string assets, FakePlatform& platform) {
     engine::RuntimeOptions options;

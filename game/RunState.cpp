@@ -1,0 +1,44 @@
+#include "game/RunState.h"
+
+#include "engine/Runtime.h"
+#include "game/audio/Music.h"
+#include "game/characters/Character.h"
+#include "game/core/GameConfig.h"
+#include "game/core/Player.h"
+#include "game/core/Settings.h"
+#include "game/persistence/Localization.h"
+
+namespace game {
+
+// Not listed, because nothing of a reign can linger in them: the scene
+// singletons' caches and the states' own (dropped with their object), the
+// registries of characters and of template kinds (filled once from code), the
+// level controller's offer pace and day of war (constants nothing writes), the
+// log's sink and which runtime is current (the program's plumbing).
+
+void ResetRun() {
+  // A world event of the last reign; names and biographies start plain again.
+  Character::isMandelaEffectEnabled = false;
+  // The last reign may have ended on a paused screen; a new one runs.
+  if (engine::Runtime::HasCurrent()) engine::Runtime::Current().time.timeScale = 1;
+}
+
+void ResetProgram() {
+  ResetRun();
+  Localization::Reset();
+  // Mirrors of the preferences, read again by every level.
+  Settings::letterByLetter = 0;
+  Settings::enableFullscreen = false;
+  Settings::doZoomIn = true;
+  Settings::canZoomOut = true;
+  Settings::doShowFightEffects = true;
+  Settings::performanceMode = PerformanceMode::Performance;
+  Settings::_currentLanguage = SystemLanguage::English;
+  Music::isSoundEnabled = 0;
+  Player::_gender = GenderType::None;
+  // No screen changes the configuration; a test may.
+  GameConfig::inputedSelfName.clear();
+  GameConfig::mapSize = MapSize::Medium;
+}
+
+}  // namespace game
