@@ -5,18 +5,23 @@
 
 #include <algorithm>
 #include <deque>
+#include <set>
 
-#include "game/ui/EscapeKey.h"
-#include "game/ui/OfferUI.h"
+#include "app/Keyboard.h"
+#include "game/ui/LevelUI.h"
 
 namespace app {
 
 namespace {
 
 // What the watch gathered since the last frame, and the window it watches for.
+// A button or finger that went down on the interface belongs to it until it comes
+// up again: the map sees neither its press, its hold nor its release.
 struct Gathered {
   std::deque<SDL_Event> events;
   SDL_Window* watching = nullptr;
+  bool claimedButtons[3] = {false, false, false};
+  std::set<int64_t> claimedFingers;
 };
 
 Gathered& State() {
@@ -126,30 +131,45 @@ bool OverAnyWindow(ImVec2 point) {
   return false;
 }
 
-void Keys(engine::Input& input) {
-  if (ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput) return;
-  if (game::IsCardCovered()) return;
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  // The card answers to the arrows while it is up; the map has them otherwise.
-  auto* card = game::OfferUI::instance();
-  if (!card || !card->offerMenu.shown) {
-    input.pan.x = static_cast<float>(keys[SDL_SCANCODE_RIGHT] - keys[SDL_SCANCODE_LEFT]);
-    input.pan.y = static_cast<float>(keys[SDL_SCANCODE_UP] - keys[SDL_SCANCODE_DOWN]);
+// Whether the interface lies under a point of the window, or covers the map whole.
+bool Covered(ImVec2 point) { return game::LevelUI::TopScreen() != game::Screen::Map || OverAnyWindow(point); }
+
+// Whether the map must not see the event, as it belongs to a press the interface took.
+bool TakenByInterface(const SDL_Event& e, Gathered& state, float windowWidth, float windowHeight) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const int b = ButtonIndex(e.button.button);
+      if (e.button.which == SDL_TOUCH_MOUSEID || b < 0) return false;
+      const bool claimed = e.type == SDL_MOUSEBUTTONDOWN
+                               ? Covered(ImVec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)))
+                               : state.claimedButtons[b];
+      state.claimedButtons[b] = claimed && e.type == SDL_MOUSEBUTTONDOWN;
+      return claimed;
+    }
+    case SDL_FINGERDOWN:
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID ||
+          !Covered(ImVec2(e.tfinger.x * windowWidth, e.tfinger.y * windowHeight)))
+        return false;
+      state.claimedFingers.insert(FingerKey(e.tfinger));
+      return true;
+    case SDL_FINGERMOTION: return state.claimedFingers.count(FingerKey(e.tfinger)) > 0;
+    case SDL_FINGERUP: return state.claimedFingers.erase(FingerKey(e.tfinger)) > 0;
+    default: return false;
   }
-  const bool in = keys[SDL_SCANCODE_EQUALS] || keys[SDL_SCANCODE_KP_PLUS];
-  const bool out = keys[SDL_SCANCODE_MINUS] || keys[SDL_SCANCODE_KP_MINUS];
-  input.zoom = static_cast<float>(static_cast<int>(in) - static_cast<int>(out));
 }
 
 }  // namespace
 
 void FeedMapInput(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer) {
   Gathered& state = State();
+  // Watched afresh every frame: SDL forgets its watches when it shuts down, and a
+  // window made after that may well have the old one's address.
+  SDL_DelEventWatch(Watch, &state);
+  SDL_AddEventWatch(Watch, &state);
   if (state.watching != window) {
-    SDL_DelEventWatch(Watch, &state);
-    SDL_AddEventWatch(Watch, &state);
+    state = Gathered{};
     state.watching = window;
-    state.events.clear();
   }
   engine::Input& input = runtime.input;
   input.BeginFrame();
@@ -160,15 +180,21 @@ void FeedMapInput(engine::Runtime& runtime, SDL_Window* window, SDL_Renderer* re
   input.screenWidth = width;
   input.screenHeight = height;
   while (!state.events.empty()) {
-    if (Apply(state.events.front(), input, scale, static_cast<float>(width), static_cast<float>(height))) break;
+    const SDL_Event& e = state.events.front();
+    if (TakenByInterface(e, state, static_cast<float>(windowWidth), static_cast<float>(windowHeight))) {
+      if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
+        input.pointerPosition = {e.button.x * scale, e.button.y * scale};
+    } else if (Apply(e, input, scale, static_cast<float>(width), static_cast<float>(height))) {
+      break;
+    }
     state.events.pop_front();
   }
   if (!input.touches.empty()) input.pointerPosition = input.touches.front().position;
 
   const ImVec2 inWindow(input.pointerPosition.x / scale, input.pointerPosition.y / scale);
   const bool imguiWants = ImGui::GetCurrentContext() && ImGui::GetIO().WantCaptureMouse;
-  input.pointerOverInterface = imguiWants || OverAnyWindow(inWindow) || game::IsCardCovered();
-  Keys(input);
+  input.pointerOverInterface = imguiWants || Covered(inWindow);
+  FeedMapKeys(input);
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -60,6 +61,20 @@ bool Ui::ProcessEvent(const SDL_Event& event) {
     if (mouseDown_[button]) mousePressed_[button] = true;
   }
   if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE) mouse_ = ImVec2(-FLT_MAX, -FLT_MAX);
+  if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+    const SDL_Scancode key = event.key.keysym.scancode;
+    const bool down = event.type == SDL_KEYDOWN;
+    // Esc belongs to the game's screens (close, pause); to the navigation it would
+    // only mean dropping the focus of the window on top. A text field keeps it.
+    if (key == SDL_SCANCODE_ESCAPE && !ImGui::GetIO().WantTextInput) return false;
+    if (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER) {
+      enterDown_ = down;
+      if (down) enterPressed_ = true;
+    }
+    if (down && !event.key.repeat &&
+        (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER || key == SDL_SCANCODE_SPACE))
+      pressKeyWentDown_ = true;
+  }
   return ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
@@ -74,10 +89,12 @@ void Ui::NewFrame(int width, int height, float deltaTime) {
       io.MouseDown[i] = mouseDown_[i] || mousePressed_[i];
       mousePressed_[i] = false;
     }
-    // Enter presses the focused button, as Space does.
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    ImGui::GetIO().NavInputs[ImGuiNavInput_Activate] =
-        keys[SDL_SCANCODE_RETURN] || keys[SDL_SCANCODE_KP_ENTER] ? 1.0f : 0.0f;
+    // Enter presses the focused button, as Space does, even when the mouse was the
+    // last to click and ImGui hid the keyboard's focus: the key shows it again.
+    io.NavInputs[ImGuiNavInput_Activate] = enterDown_ || enterPressed_ ? 1.0f : 0.0f;
+    enterPressed_ = false;
+    if (pressKeyWentDown_) GImGui->NavDisableHighlight = false;
+    pressKeyWentDown_ = false;
   } else {
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));

@@ -33,6 +33,11 @@ class Ui {
   ImVec2 mouse_{-FLT_MAX, -FLT_MAX};
   bool mouseDown_[3] = {false, false, false};
   bool mousePressed_[3] = {false, false, false};
+  // Enter, as the events tell it, like the mouse; and whether Enter or Space went
+  // down since the last frame.
+  bool enterDown_ = false;
+  bool enterPressed_ = false;
+  bool pressKeyWentDown_ = false;
 };
 
 // The font the interface uses; fails loudly when there is none.

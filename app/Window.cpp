@@ -8,11 +8,10 @@
 
 #include "app/Frame.h"
 #include "app/Game.h"
+#include "app/Keyboard.h"
 #include "app/MapInput.h"
 #include "engine/Log.h"
 #include "game/core/Settings.h"
-#include "game/ui/EscapeKey.h"
-#include "game/ui/OfferUI.h"
 #include "game/ui/SceneLoader.h"
 
 namespace app {
@@ -29,24 +28,6 @@ struct SdlSession {
 };
 
 float UiScaleFor(int height) { return std::clamp(height / 760.0f, 0.85f, 2.0f); }
-
-void OnKey(const SDL_KeyboardEvent& key, SDL_Window* window, StateTelevision& television) {
-  if (key.repeat) return;
-  if (television.IsShowing()) {
-    if (key.keysym.sym == SDLK_ESCAPE) television.Close();  // switched off early: no reward
-    return;
-  }
-  if (key.keysym.sym == SDLK_ESCAPE) game::PressEscape();
-  // The card answers to the arrows and to A/D as well as to its buttons.
-  if (auto* card = game::OfferUI::instance(); card && card->offerMenu.shown && !game::IsCardCovered()) {
-    if (key.keysym.sym == SDLK_LEFT || key.keysym.sym == SDLK_a) card->ClickedCancel();
-    if (key.keysym.sym == SDLK_RIGHT || key.keysym.sym == SDLK_d) card->ClickedAllow();
-  }
-  if (key.keysym.sym == SDLK_F11) {
-    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  }
-}
 
 }  // namespace
 
@@ -96,7 +77,7 @@ int RunWindow(const Options& options, const Paths& paths) {
       while (SDL_PollEvent(&event)) {
         frame.ui().ProcessEvent(event);
         if (event.type == SDL_QUIT) running = false;
-        if (event.type == SDL_KEYDOWN && !ImGui::GetIO().WantTextInput) OnKey(event.key, window, game.adverts);
+        OnKey(event, window, game.adverts);
       }
       FeedMapInput(*game.runtime, window, renderer);
       const Uint64 now = SDL_GetPerformanceCounter();

@@ -1,3 +1,4 @@
+#include "app/views/Focus.h"
 #include "app/views/Views.h"
 #include "app/views/Widgets.h"
 #include "game/persistence/Localization.h"
@@ -24,7 +25,7 @@ bool Notice(const char* id, const Paper& paper, float width, ImTextureID art, bo
 void DrawInformationBoard(Ui& ui, SpriteLookup sprite) {
   auto* level = game::LevelUI::instance();
   if (!level || !level->informationBoard.shown) return;
-  if (Notice("##board", kBoard, 520, sprite(kBoard.sprite, 520 * ui.scale), false,
+  if (Notice("##board", kBoard, 520, sprite(kBoard.sprite, 520 * ui.scale), OnTop(game::Screen::Board),
              [&] { RevealedParagraph(level->informationBoardText); }))
     level->HideInformationBoeard();
 }
@@ -33,7 +34,7 @@ void DrawEndMessage(Ui& ui, SpriteLookup sprite) {
   auto* level = game::LevelUI::instance();
   if (!level || !level->endMessage.shown) return;
   if (Notice("##endMessage", kAnnouncement, 540, sprite(kAnnouncement.sprite, 540 * ui.scale),
-             true, [&] { Paragraph(level->endMessageText.text); }))
+             OnTop(game::Screen::EndMessage), [&] { Paragraph(level->endMessageText.text); }))
     level->HideEndMessage();
 }
 

@@ -1,3 +1,4 @@
+#include "app/views/Focus.h"
 #include "app/views/Views.h"
 #include "app/views/Widgets.h"
 #include "game/persistence/Localization.h"
@@ -10,7 +11,7 @@ using game::Localization;
 void DrawFinishMenu(Ui& ui) {
   auto* finish = game::FinishMenu::instance();
   if (!finish || !finish->loseMenu.shown) return;
-  if (BeginPanel("##finish", 460, true, true)) {
+  if (BeginPanel("##finish", 460, true, OnTop(game::Screen::Finish))) {
     Title(ui.title, Localization::GetLocalized("ui_title"));
     Paragraph(finish->presidencyTime.text);
     ImGui::Spacing();

@@ -1,3 +1,4 @@
+#include "app/views/Focus.h"
 #include "app/views/Views.h"
 #include "app/views/Widgets.h"
 #include "game/core/Player.h"
@@ -11,7 +12,7 @@ using game::Localization;
 void DrawGenderMenu(Ui& ui) {
   auto* level = game::LevelUI::instance();
   if (!level || !level->genderMenu.shown) return;
-  if (BeginPanel("##gender", 520, true, true)) {
+  if (BeginPanel("##gender", 520, true, OnTop(game::Screen::Gender))) {
     Title(ui.title, Localization::GetLocalized("ui_selectGender_title"));
     Paragraph(Localization::GetLocalized("ui_selectGender_text"));
     const float half = (ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ItemSpacing.x) / 2;

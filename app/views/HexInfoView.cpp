@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "app/views/Focus.h"
 #include "app/views/Views.h"
 #include "app/views/Widgets.h"
 #include "game/persistence/Localization.h"
@@ -10,7 +11,8 @@ namespace app::views {
 using game::Localization;
 
 // The tapped hex's card in the lower left corner: what the hex is, and the
-// buttons that act on it. It never takes the keyboard from the offer card.
+// buttons that act on it. It never takes the keyboard, and under any other screen
+// it cannot be touched either.
 void DrawHexInfo(Ui& ui) {
   auto* info = game::HexInfo::instance();
   if (!info || !info->hexInfo.shown) return;
@@ -21,7 +23,8 @@ void DrawHexInfo(Ui& ui) {
   ImGui::SetNextWindowBgAlpha(0.94f);
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                                 ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+                                 ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
+                                 TouchFlags(OnTop(game::Screen::Map));
   if (ImGui::Begin("##hexInfo", nullptr, flags)) {
     Paragraph(info->hexInfoText.text);
     const bool demolish = info->demolishButton.shown, politics = info->politicsButton.shown;

@@ -1,3 +1,4 @@
+#include "app/views/Focus.h"
 #include "app/views/Views.h"
 #include "app/views/Widgets.h"
 #include "game/core/Date.h"
@@ -79,7 +80,10 @@ void DrawHud(Ui& ui, SpriteLookup sprite) {
   const ImVec2 display = ImGui::GetIO().DisplaySize;
   ImGui::SetNextWindowPos(ImVec2(12 * ui.scale, 10 * ui.scale));
   ImGui::SetNextWindowBgAlpha(0.9f);
-  ImGui::Begin("##hud", nullptr, kStrip);
+  // The strip sits beside the card, not under it (a card may be paused over);
+  // under any other screen it waits. It never takes the keyboard: Esc pauses.
+  const ImGuiWindowFlags strip = kStrip | TouchFlags(OnTop(game::Screen::Map) || OnTop(game::Screen::Card));
+  ImGui::Begin("##hud", nullptr, strip);
   ImGui::PushFont(ui.title);
   ImGui::TextUnformatted(date->dayText.text.c_str());
   ImGui::PopFont();
@@ -103,7 +107,7 @@ void DrawHud(Ui& ui, SpriteLookup sprite) {
   if (auto* pause = game::PauseMenu::instance(); pause && !pause->isPaused) {
     ImGui::SetNextWindowPos(ImVec2(display.x - 12 * ui.scale, 10 * ui.scale), ImGuiCond_Always, ImVec2(1, 0));
     ImGui::SetNextWindowBgAlpha(0.9f);
-    ImGui::Begin("##pauseButton", nullptr, kStrip & ~ImGuiWindowFlags_NoNav);
+    ImGui::Begin("##pauseButton", nullptr, strip);
     if (ImGui::Button("II")) pause->SwitchPause();
     bottom = std::max(bottom, Bottom());
     ImGui::End();

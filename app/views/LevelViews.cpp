@@ -1,19 +1,24 @@
+#include "app/views/Focus.h"
 #include "app/views/Views.h"
 
 namespace app::views {
 
 void DrawLevel(Ui& ui, SpriteLookup sprite) {
+  BeginLevelFrame();
   DrawHud(ui, sprite);
+  DrawNewsButton(ui, sprite);
   DrawMapViews(ui);
   DrawNuclearWar(ui);
   DrawEndingNotice(ui);
   DrawOfferCard(ui, sprite);
+  DrawNewspaper(ui, sprite);
   DrawNewDayMenu(ui, sprite);
   DrawInformationBoard(ui, sprite);
   DrawGenderMenu(ui);
   DrawEndMessage(ui, sprite);
   DrawFinishMenu(ui);
   DrawPauseMenu(ui);
+  EndLevelFrame();
 }
 
 }  // namespace app::views

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/views/Focus.h"
 #include "app/views/Views.h"
 #include "app/views/Widgets.h"
 #include "engine/Runtime.h"
@@ -98,15 +99,20 @@ void DrawOfferCard(Ui& ui, SpriteLookup sprite) {
   if (!card) return;
   if (card->showOfferButton.shown) {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos(ImVec2(display.x - 12 * ui.scale, display.y - 12 * ui.scale), ImGuiCond_Always, ImVec2(1, 1));
-    ImGui::Begin("##hiddenCard", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings);
+    ImGui::SetNextWindowPos(ImVec2(display.x - 12 * ui.scale, display.y - 12 * ui.scale), ImGuiCond_Always,
+                            ImVec2(1, 1));
+    // With the map on top, the keyboard's way back to the card put aside.
+    BeginOwned("##hiddenCard",
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings,
+               OnTop(game::Screen::Map));
     if (ImGui::Button(Localization::GetLocalized("ui_offer_showAgain").c_str())) card->ClickShowHiddenOffer();
+    DefaultFocus();
     ImGui::End();
   }
   if (!card->offerMenu.shown) return;
   const auto* indicators = game::IndicatorUI::instance();
-  if (BeginPaperPanel("##offer", kCard, kCardWidth, sprite(kCard.sprite, kCardWidth * ui.scale))) {
+  if (BeginPaperPanel("##offer", kCard, kCardWidth, sprite(kCard.sprite, kCardWidth * ui.scale),
+                      OnTop(game::Screen::Card))) {
     const float k = PaperScale(kCard);
     Portrait(*card, sprite, k);
     ImGui::SetCursorPosY(kWritingTop * k);

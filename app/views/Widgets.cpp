@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/views/Focus.h"
+
 namespace app::views {
 
 namespace {
@@ -19,11 +21,11 @@ bool BeginPanel(const char* id, float width, bool dim, bool topmost) {
   const float w = std::min(width * Scale(), display.x - 20);
   ImGui::SetNextWindowPos(ImVec2(display.x / 2, display.y / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
   ImGui::SetNextWindowSize(ImVec2(w, 0), ImGuiCond_Always);
-  if (topmost) ImGui::SetNextWindowFocus();
-  return ImGui::Begin(id, nullptr,
-                      ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                          ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
-                          ImGuiWindowFlags_AlwaysAutoResize);
+  return BeginOwned(id,
+                    ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                        ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                        ImGuiWindowFlags_AlwaysAutoResize,
+                    topmost);
 }
 
 void EndPanel() { ImGui::End(); }
@@ -38,16 +40,16 @@ bool BeginPaperPanel(const char* id, const Paper& paper, float width, ImTextureI
   const float k = w / paper.width;
   ImGui::SetNextWindowPos(ImVec2(display.x / 2, top + room / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
   ImGui::SetNextWindowSize(ImVec2(w, paper.height * k), ImGuiCond_Always);
-  if (topmost) ImGui::SetNextWindowFocus();
   // The window's own padding keeps the writing off the margins and above the art's lower ornaments.
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(paper.left * k, (paper.height - paper.bottom) * k));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
   ImGui::PushStyleColor(ImGuiCol_WindowBg, art ? ImVec4(0, 0, 0, 0) : ImGui::GetStyleColorVec4(ImGuiCol_WindowBg));
   // The paper itself never scrolls: its art would stay behind while the writing slid off it.
-  const bool open = ImGui::Begin(id, nullptr,
-                                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
-                                     ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
-                                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+  const bool open = BeginOwned(id,
+                               ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                                   ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                                   ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse,
+                               topmost);
   if (art) {
     const ImVec2 at = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
     ImGui::GetWindowDrawList()->AddImage(art, at, ImVec2(at.x + size.x, at.y + size.y));
@@ -106,8 +108,9 @@ void Title(ImFont* font, const std::string& text) {
 }
 
 bool Button(const std::string& label, float width, bool focus) {
-  if (focus && ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
-  return ImGui::Button(label.c_str(), ImVec2(width > 0 ? width : ImGui::GetContentRegionAvail().x, 0));
+  const bool pressed = ImGui::Button(label.c_str(), ImVec2(width > 0 ? width : ImGui::GetContentRegionAvail().x, 0));
+  if (focus) DefaultFocus();
+  return pressed;
 }
 
 void Paragraph(const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); }

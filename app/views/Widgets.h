@@ -12,7 +12,8 @@ namespace app::views {
 void ReserveTop(float bottom);
 
 // A centred paper panel over a dimmed screen.
-// A topmost panel stays above every other one while it is open (it wants an answer first).
+// A topmost panel is the screen on top: it takes the keys and clicks and stays in
+// front; any other panel can be seen but not touched.
 bool BeginPanel(const char* id, float width, bool dim = true, bool topmost = false);
 void EndPanel();
 
@@ -43,7 +44,7 @@ void EndPaperText();
 
 // A centred heading and its rule; a heading too long for the line is written smaller.
 void Title(ImFont* font, const std::string& text);
-// A wide button; the first one of a panel takes the keyboard focus.
+// A wide button; the one with `focus` is the one Enter presses when its panel comes on top.
 bool Button(const std::string& label, float width = 0, bool focus = false);
 void Paragraph(const std::string& text);
 void RevealedParagraph(const engine::Label& label);

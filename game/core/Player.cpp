@@ -28,12 +28,12 @@ void Player::ReadGender() {
 
 void Player::ShowSelectGenderMenu() {
   if (_gender == GenderType::None)
-    if (auto* ui = LevelUI::instance()) ui->genderMenu.Show();
+    if (auto* ui = LevelUI::instance()) ui->ShowGenderMenu();
 }
 
 void Player::SelectGender(GenderType gender) {
   SetGender(gender);
-  if (auto* ui = LevelUI::instance()) ui->genderMenu.Hide();
+  if (auto* ui = LevelUI::instance()) ui->HideGenderMenu();
   PlaySound(SoundType::Click);
 }
 

@@ -1,16 +1,57 @@
 #include "game/ui/LevelUI.h"
 
 #include "game/audio/LevelAudio.h"
+#include "game/characters/OffersController.h"
+#include "game/chronicle/NewsManager.h"
 #include "game/core/Date.h"
 #include "game/core/LevelController.h"
 #include "game/persistence/Localization.h"
 #include "game/platform/GameServices.h"
 #include "game/ui/FinishMenu.h"
+#include "game/ui/NewDayMenu.h"
+#include "game/ui/OfferUI.h"
+#include "game/ui/PauseMenu.h"
 #include "game/ui/TextReveal.h"
 
 namespace game {
 
 LevelUI* LevelUI::instance() { return engine::Runtime::Current().FindObjectOfType<LevelUI>(); }
+
+// The pause lies over everything; the end of a reign and the ruler's question over
+// any notice; a notice over the morning report; all of them over the newspaper,
+// which the player opens over the card.
+Screen LevelUI::TopScreen() {
+  if (auto* pause = PauseMenu::instance(); pause && pause->isPaused) return Screen::Pause;
+  if (auto* finish = FinishMenu::instance(); finish && finish->loseMenu.shown) return Screen::Finish;
+  auto* ui = instance();
+  if (ui && ui->endMessage.shown) return Screen::EndMessage;
+  if (ui && ui->genderMenu.shown) return Screen::Gender;
+  if (ui && ui->informationBoard.shown) return Screen::Board;
+  if (auto* menu = NewDayMenu::instance(); menu && menu->newDayMenu.shown) return Screen::NewDay;
+  if (auto* news = engine::Runtime::Current().FindObjectOfType<NewsManager>(); news && news->OpenPage())
+    return Screen::Newspaper;
+  if (auto* card = OfferUI::instance(); card && card->offerMenu.shown) return Screen::Card;
+  return Screen::Map;
+}
+
+void LevelUI::ShowGenderMenu() {
+  genderMenu.Show();
+  auto* offers = engine::Runtime::Current().FindObjectOfType<OffersController>();
+  if (!offers || !offers->canShowOffer) return;
+  offers->canShowOffer = false;
+  holdsOffers_ = true;
+}
+
+void LevelUI::HideGenderMenu() {
+  genderMenu.Hide();
+  if (!holdsOffers_) return;
+  holdsOffers_ = false;
+  // A visitor who came while the ruler was deciding is let in now, after the usual wait.
+  if (auto* offers = engine::Runtime::Current().FindObjectOfType<OffersController>()) {
+    offers->canShowOffer = true;
+    offers->TryToShowOffer();
+  }
+}
 
 void LevelUI::ShowInformationBoard(const std::string& key, bool doLocalize) {
   ShowDarkenBackground();

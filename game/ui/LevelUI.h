@@ -6,12 +6,18 @@
 
 namespace game {
 
+// The level's screens from the bottom up. The one on top takes the keys and the
+// pointer; whatever lies under it waits to be uncovered.
+enum class Screen { Map, Card, Newspaper, NewDay, Board, Gender, EndMessage, Finish, Pause };
+
 // The level's interface: information board, dimming layer, end message,
 // nuclear button and nuclear-war screen, gender menu, encyclopedia launcher.
 class LevelUI : public engine::Component {
   Z_COMPONENT(LevelUI)
  public:
   static LevelUI* instance();
+  // The screen on top now; the map when nothing covers it (and outside a level).
+  static Screen TopScreen();
 
   engine::Panel darkBackground;
   engine::Panel informationBoard;
@@ -34,12 +40,17 @@ class LevelUI : public engine::Component {
   void ShowDarkenBackground() { darkBackground.Show(); }
   void HideDarkenBackground() { darkBackground.Hide(); }
   void ShowZentraviapedia() { encyclopedia.Show(); }
+  // The ruler's first question comes before any visitor: the card waits in the
+  // queue until it is answered.
+  void ShowGenderMenu();
+  void HideGenderMenu();
 
  private:
   engine::Routine DelayedBoard(std::string key, double deltaTime, bool doLocalize);
   engine::Routine AutoCloseBoard();
   engine::RoutineHandle reveal_;
   engine::RoutineHandle autoClose_;
+  bool holdsOffers_ = false;  // the question keeps the card back
 };
 
 }  // namespace game

@@ -1,0 +1,66 @@
+#include "app/Keyboard.h"
+
+#include <imgui.h>
+
+#include <optional>
+
+#include "game/ui/Keyboard.h"
+
+namespace app {
+
+namespace {
+
+game::Keyboard& Keys() {
+  static game::Keyboard keys;
+  return keys;
+}
+
+// The card also answers to A and D, beside the arrows its buttons show.
+std::optional<game::Key> GameKey(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE: return game::Key::Escape;
+    case SDLK_LEFT: return game::Key::Left;
+    case SDLK_RIGHT: return game::Key::Right;
+    case SDLK_UP: return game::Key::Up;
+    case SDLK_DOWN: return game::Key::Down;
+    case SDLK_EQUALS:
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS: return game::Key::ZoomIn;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return game::Key::ZoomOut;
+    case SDLK_a: return game::Key::Decline;
+    case SDLK_d: return game::Key::Accept;
+    default: return std::nullopt;
+  }
+}
+
+void ToggleFullscreen(SDL_Window* window) {
+  if (!window) return;
+  const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace
+
+void OnKey(const SDL_Event& event, SDL_Window* window, StateTelevision& television) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return;
+  const SDL_Keycode code = event.key.keysym.sym;
+  const std::optional<game::Key> key = GameKey(code);
+  // A key always comes up, whoever had it: a lost release would pan the map for good.
+  if (event.type == SDL_KEYUP) {
+    if (key) Keys().Release(*key);
+    return;
+  }
+  if (event.key.repeat) return;
+  if (television.IsShowing()) {
+    if (code == SDLK_ESCAPE) television.Close();  // switched off early: no reward
+    return;
+  }
+  if (ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput) return;  // typing, not playing
+  if (code == SDLK_F11) return ToggleFullscreen(window);
+  if (key) Keys().Press(*key);
+}
+
+void FeedMapKeys(engine::Input& input) { Keys().Feed(input); }
+
+}  // namespace app

@@ -1,0 +1,64 @@
+#include "game/ui/Keyboard.h"
+
+#include "game/chronicle/NewsManager.h"
+#include "game/core/Date.h"
+#include "game/map/MapNavigation.h"
+#include "game/ui/LevelUI.h"
+#include "game/ui/NewDayMenu.h"
+#include "game/ui/OfferUI.h"
+#include "game/ui/PauseMenu.h"
+
+namespace game {
+
+void Keyboard::Press(Key key) {
+  if (key == Key::Escape) return PressEscape();
+  switch (LevelUI::TopScreen()) {
+    case Screen::Card:
+      if (key == Key::Left || key == Key::Decline) OfferUI::instance()->ClickedCancel();
+      if (key == Key::Right || key == Key::Accept) OfferUI::instance()->ClickedAllow();
+      return;
+    case Screen::Map:
+      if (key != Key::Decline && key != Key::Accept) mapHolds_[static_cast<size_t>(key)] = true;
+      return;
+    default: return;  // a window that wants an answer is answered by its buttons
+  }
+}
+
+void Keyboard::Release(Key key) { mapHolds_[static_cast<size_t>(key)] = false; }
+
+void Keyboard::Feed(engine::Input& input) {
+  // A screen that came up over the map takes the held keys with it: the map waits
+  // for a fresh press once it is uncovered.
+  if (LevelUI::TopScreen() != Screen::Map) mapHolds_.fill(false);
+  const auto axis = [this](Key plus, Key minus) {
+    return static_cast<float>(static_cast<int>(Held(plus)) - static_cast<int>(Held(minus)));
+  };
+  input.pan = {axis(Key::Right, Key::Left), axis(Key::Up, Key::Down)};
+  input.zoom = axis(Key::ZoomIn, Key::ZoomOut);
+}
+
+void PressEscape() {
+  auto* pause = PauseMenu::instance();
+  switch (LevelUI::TopScreen()) {
+    case Screen::Pause: return pause->SwitchPause();
+    case Screen::Finish:
+    case Screen::EndMessage:
+    case Screen::Gender: return;  // they want an answer, not Esc
+    case Screen::Board: return LevelUI::instance()->HideInformationBoeard();
+    case Screen::NewDay: {
+      auto* menu = NewDayMenu::instance();
+      if (menu->additionalInfoMenu.shown) return menu->CloseAdditionalInfo();
+      return Date::Instance()->ok();
+    }
+    case Screen::Map:
+      // A selection on the map is let go of before Esc means a pause.
+      if (auto* navigation = MapNavigation::Find(); navigation && navigation->HasSelection())
+        return navigation->CancelSelection();
+      break;
+    case Screen::Newspaper: return NewsManager::Instance()->CloseNews();
+    case Screen::Card: break;
+  }
+  if (pause) pause->SwitchPause();
+}
+
+}  // namespace game
