@@ -5,13 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/Frame.h"
 #include "app/Game.h"
 #include "app/Keyboard.h"
 #include "app/MapInput.h"
+#include "app/Screens.h"
 #include "engine/Log.h"
-#include "game/core/Settings.h"
 #include "game/ui/SceneLoader.h"
 
 namespace app {
@@ -27,20 +29,72 @@ struct SdlSession {
   bool ok;
 };
 
-float UiScaleFor(int height) { return std::clamp(height / 760.0f, 0.85f, 2.0f); }
+float UiScaleFor(int height) { return std::clamp(height / static_cast<float>(kPreferredHeight), 0.85f, 2.0f); }
+
+// Room left above a new window for the title bar a window manager may add.
+constexpr int kTitleBarGuess = 32;
+// Paused and untouched this long, the window draws only a few times a second.
+constexpr Uint64 kIdleAfterMs = 500;
+constexpr int kIdleWakeMs = 100;
+
+std::vector<ScreenRect> UsableDisplays() {
+  std::vector<ScreenRect> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+    if (SDL_Rect r; SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+  return displays;
+}
+
+ScreenRect WindowRect(SDL_Window* window) {
+  ScreenRect r;
+  SDL_GetWindowPosition(window, &r.x, &r.y);
+  SDL_GetWindowSize(window, &r.w, &r.h);
+  return r;
+}
+
+// OpenGL without a graphics card is drawn by the processor on many threads, at
+// about five times the cost of SDL's own software renderer.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  const std::string_view gl = name ? name : "";
+  return gl.find("llvmpipe") != gl.npos || gl.find("softpipe") != gl.npos || gl.find("Software Rasterizer") != gl.npos;
+}
+
+double RefreshRate(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const bool known = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0;
+  return known ? mode.refresh_rate : 60;
+}
 
 }  // namespace
 
 int RunWindow(const Options& options, const Paths& paths) {
-  SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER);
+  SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_TIMER);
   if (!sdl.ok) {
-    engine::Log::Error(std::string("The window could not be opened: ") + SDL_GetError());
+    engine::Log::Error(std::string("no display found: ") + SDL_GetError());
     return 1;
   }
+  if (const std::string reason = NoDisplayReason(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER),
+                                                 SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"));
+      !reason.empty()) {
+    engine::Log::Error(reason);
+    return 1;
+  }
+  // Without a sound device the game plays on silently.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) engine::Log::Warning(std::string("No sound: ") + SDL_GetError());
   IMG_Init(IMG_INIT_PNG);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_Window* window = SDL_CreateWindow("Zentravia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 760,
+
+  GameRuntime game(options, paths, /*interactive=*/true);
+  engine::Preferences& prefs = game.runtime->prefs;
+  const WindowPlace remembered = WindowPlace::Read(prefs);
+  ScreenRect place = PlaceWindow(remembered.rect, UsableDisplays(), kTitleBarGuess);
+  SDL_Window* window = SDL_CreateWindow("Zentravia", place.x, place.y, place.w, place.h,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     engine::Log::Error(std::string("The window could not be opened: ") + SDL_GetError());
@@ -51,51 +105,94 @@ int RunWindow(const Options& options, const Paths& paths) {
     SDL_FreeSurface(icon);
   }
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer && DrawsOnTheProcessor(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+  }
+  if (!renderer) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer) {
     engine::Log::Error(std::string("No renderer: ") + SDL_GetError());
     SDL_DestroyWindow(window);
     return 1;
   }
+  // The real frame is known once the window and its renderer (which may make it
+  // anew) exist: a window that no longer fits is placed again.
+  if (int top = 0, left = 0, bottom = 0, right = 0;
+      !(place == remembered.rect) && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+    place = PlaceWindow({}, UsableDisplays(), top, std::max(left, right));
+    SDL_SetWindowSize(window, place.w, place.h);
+    SDL_SetWindowPosition(window, place.x, place.y);
+  }
 
-  int result = 0;
   {
-    GameRuntime game(options, paths, /*interactive=*/true);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     game.device.width = width;
     game.device.height = height;
     Frame frame(window, renderer, paths.assets + "/sprites", UiScaleFor(height));
     frame.television = &game.adverts;
-    if (game::Settings::IntToBoolDefaultFalse(game.runtime->prefs.GetInt("fullscreen"))) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    WindowPlace kept{WindowRect(window), remembered.fullscreen};
+    if (kept.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     game.runtime->LoadSceneNow(game::SceneLoader::LOADING);
 
-    Uint64 last = SDL_GetPerformanceCounter();
+    // Vsync holds each present at the display's rate where it works; where it
+    // does not, the loop holds itself there.
+    const double period = 1.0 / RefreshRate(window);
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    engine::FixedStep step;
+    Uint64 lastFrame = SDL_GetPerformanceCounter(), lastEventAt = SDL_GetTicks64();
     bool running = true;
-    while (running && !game.device.quitRequested) {
-      SDL_Event event;
-      while (SDL_PollEvent(&event)) {
-        frame.ui().ProcessEvent(event);
-        if (event.type == SDL_QUIT) running = false;
-        OnKey(event, window, game.adverts);
+    // Full screen keeps the windowed place, and the window goes back to it.
+    auto notePlace = [&] {
+      const bool fullscreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+      if (kept.fullscreen && !fullscreen) {
+        SDL_SetWindowSize(window, kept.rect.w, kept.rect.h);
+        SDL_SetWindowPosition(window, kept.rect.x, kept.rect.y);
       }
-      FeedMapInput(*game.runtime, window, renderer);
-      const Uint64 now = SDL_GetPerformanceCounter();
-      // A stalled frame (a dragged window, a debugger) must not leap the reign forward.
-      const double dt = std::min(0.1, static_cast<double>(now - last) / SDL_GetPerformanceFrequency());
-      last = now;
-      game.runtime->Step(dt);
+      kept.fullscreen = fullscreen;
+      if (!fullscreen) kept.rect = WindowRect(window);
+    };
+    auto handle = [&](const SDL_Event& event) {
+      lastEventAt = SDL_GetTicks64();
+      frame.ui().ProcessEvent(event);
+      if (event.type == SDL_QUIT) running = false;
+      if (event.type == SDL_WINDOWEVENT) notePlace();
+      OnKey(event, window, game.adverts);
+    };
+    while (running && !game.device.quitRequested) {
+      const Uint64 frameStart = SDL_GetPerformanceCounter();
+      const double elapsed = static_cast<double>(frameStart - lastFrame) / ticksPerSecond;
+      lastFrame = frameStart;
+      SDL_Event event;
+      // Paused and left alone, the picture hardly changes: wait for the player,
+      // waking a few times a second for what runs on real time.
+      const bool idle = game.runtime->time.timeScale == 0 && SDL_GetTicks64() - lastEventAt > kIdleAfterMs;
+      if (idle && SDL_WaitEventTimeout(&event, kIdleWakeMs)) handle(event);
+      while (SDL_PollEvent(&event)) handle(event);
+      // The rules move in the same ticks as a headless reign, so a seed plays
+      // alike at any frame rate; the player's input is taken in at a tick.
+      for (int ticks = step.TicksFor(elapsed); ticks > 0; --ticks) {
+        FeedMapInput(*game.runtime, window, renderer);
+        game.runtime->Step(engine::FixedStep::kTick);
+      }
       SDL_GetRendererOutputSize(renderer, &width, &height);
       game.device.width = width;
       game.device.height = height;
-      frame.Draw(*game.runtime, width, height, static_cast<float>(dt));
+      frame.Draw(*game.runtime, width, height, static_cast<float>(elapsed));
       SDL_RenderPresent(renderer);
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
+      if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
     }
+    notePlace();
+    kept.Store(prefs);
     game.runtime->Quit();
   }
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
-  return result;
+  return 0;
 }
 
 int RunScreenshot(const Options& options, const Paths& paths) {
