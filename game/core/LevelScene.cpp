@@ -9,6 +9,8 @@
 #include "game/buildings/StateBuildingController.h"
 #include "game/characters/OffersController.h"
 #include "game/chronicle/Diary.h"
+#include "game/chronicle/NewsGeneartor.h"
+#include "game/chronicle/NewsManager.h"
 #include "game/chronicle/PaintingsController.h"
 #include "game/characters/Characters.h"
 #include "game/chronicle/ReportController.h"
@@ -79,6 +81,9 @@ void BuildLevelScene(engine::Scene& scene) {
   scene.CreateObject("Dystopia").AddComponent<Dystopia>();
   scene.CreateObject("Neutral territory").AddComponent<NeutralTerritory>();
   scene.CreateObject("Diary").AddComponent<Diary>();
+  auto& news = scene.CreateObject("News");
+  news.AddComponent<NewsGeneartor>();
+  news.AddComponent<NewsManager>();
 
   // Each main state carries its city builder on its own object.
   auto& runtime = engine::Runtime::Current();
