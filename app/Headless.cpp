@@ -21,7 +21,7 @@ int RunHeadless(const Options& asked, const Paths& paths, std::ostream& out) {
   }
   GameRuntime game(options, paths, /*interactive=*/false);
   engine::Runtime& runtime = *game.runtime;
-  const double frame = 1.0 / 30.0;
+  const double frame = engine::FixedStep::kTick;
 
   runtime.LoadSceneNow(game::SceneLoader::LOADING);
   for (int guard = 0; runtime.scene().name() != game::SceneLoader::LEVEL && guard < 600; ++guard) runtime.Step(frame);

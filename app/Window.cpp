@@ -217,7 +217,7 @@ int RunScreenshot(const Options& options, const Paths& paths) {
     Frame frame(nullptr, renderer, paths.assets + "/sprites", UiScaleFor(options.height));
     game.runtime->LoadSceneNow(game::SceneLoader::LOADING);
     // Through the loading screen to the scene asked for, then its seconds of play.
-    const double step = 1.0 / 30.0;
+    const double step = engine::FixedStep::kTick;
     for (int guard = 0; game.runtime->scene().name() == game::SceneLoader::LOADING && guard < 300; ++guard)
       game.runtime->Step(step);
     if (options.scene != game.runtime->scene().name()) {

@@ -52,7 +52,6 @@ TEST(SlowAnswererReigns, EveryReignEnds) {
   for (uint64_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE(seed);
     testing_support::TestRuntime t(seed);
-    ResetRun();
     RegisterGame(t.runtime);
     t.runtime.LoadSceneNow(SceneLoader::LOADING);
     while (t.runtime.scene().name() != SceneLoader::LEVEL) t.runtime.Step(frame);

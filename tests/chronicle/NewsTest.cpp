@@ -201,10 +201,11 @@ TEST_F(NewsLevel, ThePileIsReadInTheOrderItWasPrinted) {
   news->NewsClick();  // an empty pile does not open
   EXPECT_EQ(OpenCaption(), "<closed>");
   news->CreateArticle(keys[0]);
-  for (void (NewsManager::*turnOrClose)() : {&NewsManager::ShowNextNewspaper, &NewsManager::CloseNews}) {
-    (news->*turnOrClose)();  // a closed pile keeps its unread pages
-    EXPECT_EQ(news->newspapers.size(), 1u);
-  }
+  // A closed pile keeps its unread pages, whether turned or closed.
+  news->ShowNextNewspaper();
+  EXPECT_EQ(news->newspapers.size(), 1u);
+  news->CloseNews();
+  EXPECT_EQ(news->newspapers.size(), 1u);
 }
 
 TEST_F(NewsLevel, APageCarriesTheGameDateAndOneOfThePapersNames) {

@@ -25,7 +25,6 @@ namespace map_tests {
 // states, on a grid drawn by hand instead of a generated one.
 struct GridScene : ::testing::Test {
   explicit GridScene(uint64_t seed = 3) : t(seed, {{"Language", 10}}) {
-    game::ResetRun();
     game::RegisterGame(t.runtime);
     scene = &t.Empty();
     scene->CreateObject("Localization").AddComponent<game::Localization>();
@@ -42,7 +41,6 @@ struct GridScene : ::testing::Test {
     dystopia = Make<game::Dystopia>("Dystopia");
     water = game::NeutralTerritory::Instance();
   }
-  ~GridScene() override { game::Localization::Reset(); }
 
   template <class T>
   T* Make(const std::string& name) {

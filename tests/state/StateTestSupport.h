@@ -70,14 +70,12 @@ struct ScriptedRolls : game::Rolls {
 // A bare scene with the string tables, a clock and the information board.
 struct StateScene : ::testing::Test {
   explicit StateScene(uint64_t seed = 5) : t(seed, {{"Language", 10}}) {
-    game::Localization::Reset();
     scene = &t.Empty();
     scene->CreateObject("Localization").AddComponent<game::Localization>();
     date = scene->CreateObject("Date").AddComponent<game::Date>();
     ui = scene->CreateObject("Canvas").AddComponent<game::LevelUI>();
     Run(0.1);
   }
-  ~StateScene() override { game::Localization::Reset(); }
 
   template <class T, class... Args>
   T* Make(const std::string& name, Args&&... args) {
