@@ -36,6 +36,13 @@ std::shared_ptr<Offer> Character::OfferCalledOutside(int reactionId) const {
   return nullptr;
 }
 
+int Character::PriceShownOr(int freshDraw) const {
+  const auto* queue = OffersController::Instance();
+  const Offer* answered = queue ? queue->Current() : nullptr;
+  if (answered && answered->senderId == id && answered->shownPrice) return *answered->shownPrice;
+  return freshDraw;
+}
+
 void Character::StartOfferByNumber(int reactionId) {
   if (auto offer = OfferCalledOutside(reactionId))
     if (auto* queue = OffersController::Instance()) queue->AddOffer(std::move(offer));

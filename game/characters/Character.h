@@ -81,6 +81,10 @@ class Character : public engine::Component, public IJuridicalPerson, public ICha
   std::shared_ptr<Offer> OfferCalledOutside(int reactionId) const;
   std::shared_ptr<Offer> GetOffer(const std::string& text) const;
   void RemoveOfferFromList(int reactionId);
+  // What an answer charges: the price the card showed for the offer being answered.
+  // The rule's own fresh draw is still made by the caller, so the dice fall as they
+  // always did; it stands only when the card showed no price.
+  int PriceShownOr(int freshDraw) const;
   // Seconds that pace a character's own routines to how fast the player answers.
   static double CalculateDeltaTime(double parameter01);
   // The character's own start step has built its offers.

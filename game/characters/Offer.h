@@ -25,6 +25,8 @@ struct Offer {
   bool doTranslate = true;
   // Shown before every offer still waiting: news that cannot wait its turn.
   bool urgent = false;
+  // The price the card put before the player at this showing: what the answer charges.
+  mutable std::optional<int> shownPrice;
 
   // Queued by number only.
   static std::shared_ptr<Offer> Numbered(const std::string& text, int reactionId, int senderId,

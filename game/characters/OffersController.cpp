@@ -21,6 +21,7 @@ void OffersController::Awake() {
 
 void OffersController::AddOffer(std::shared_ptr<Offer> offer) {
   if (!offer) return;
+  offer->shownPrice.reset();  // priced afresh when the card next shows it
   if (canAddOffers && offer->urgent) {
     // It cannot wait its turn: the last of the waiting offers gives way when the queue is full.
     if (offers.size() >= kMaxQueued) offers.pop_back();

@@ -41,7 +41,10 @@ void OfferUI::ShowOffer(const Offer& offer) {
   PlayFace(offer.senderId);
   auto* indicators = IndicatorUI::instance();
   if (indicators && offer.dots) indicators->ShowDots(*offer.dots);
-  if (indicators && offer.calculatePrice) indicators->ShowPrice(offer.calculatePrice());
+  if (offer.calculatePrice) {
+    offer.shownPrice = offer.calculatePrice();
+    if (indicators) indicators->ShowPrice(*offer.shownPrice);
+  }
   if (auto* player = Player::Instance()) player->StartTimer();
 }
 

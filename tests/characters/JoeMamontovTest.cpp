@@ -11,6 +11,8 @@
 #include "game/state/Society.h"
 #include "game/ui/EndingsLevelUI.h"
 #include "game/ui/FinishMenu.h"
+#include "game/ui/IndicatorUI.h"
+#include "game/ui/OfferUI.h"
 #include "characters/CharacterLevel.h"
 
 using namespace game;
@@ -109,6 +111,24 @@ TEST_F(CharacterLevel, JoesAnswersMoveTheRatingsAsPromised) {
   }
   joe->React(static_cast<int>(JoeReactions::LowRating), true);
   EXPECT_EQ(EndingsLevelUI::instance()->reached, EndingType::Democrat);
+}
+
+// The fine is drawn afresh at the answer, but the player pays what the card said.
+TEST_F(CharacterLevel, TheAnswerChargesThePriceTheCardShowed) {
+  auto* joe = Arrive<Joe>("Joe");
+  auto* card = OfferUI::instance();
+  Date::Instance()->SetDay(40);  // fines between 50 and 69: a fresh draw rarely repeats the shown one
+  for (int trial = 0; trial < 10; ++trial) {
+    SCOPED_TRACE(trial);
+    queue->StopAllOffers();
+    joe->StartOfferByNumber(static_cast<int>(JoeReactions::WeFindCorruption));
+    ASSERT_NE(queue->Current(), nullptr);
+    card->ShowOffer(*queue->Current());
+    const int shown = IndicatorUI::instance()->priceValue;
+    reich().economy->SetBudget(500);
+    card->React(true);
+    EXPECT_EQ(reich().economy->Budget(), 500 - shown);
+  }
 }
 
 TEST_F(CharacterLevel, MamontovRescuesTheFirstEmptyTreasuryAndEndsTheSecond) {
