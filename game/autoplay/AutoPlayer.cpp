@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/characters/OffersController.h"
+#include "game/chronicle/NewsManager.h"
 #include "game/core/LevelController.h"
 #include "game/map/Hex.h"
 #include "game/map/Map.h"
@@ -24,16 +25,20 @@
 namespace game {
 
 namespace {
-enum Closable { kNone, kGender, kBoard, kNewDay, kHiddenCard, kCard };
+enum Closable { kNone, kGender, kBoard, kNewDay, kNewspaper, kHiddenCard, kCard, kNewsPile };
 
 int OpenClosable() {
   auto* ui = LevelUI::instance();
   if (ui && ui->genderMenu.shown) return kGender;
   if (ui && ui->informationBoard.shown) return kBoard;
   if (auto* menu = NewDayMenu::instance(); menu && menu->newDayMenu.shown) return kNewDay;
+  auto* news = engine::Runtime::Current().FindObjectOfType<NewsManager>();
+  if (news && news->OpenPage()) return kNewspaper;
   auto* card = OfferUI::instance();
   if (card && card->showOfferButton.shown) return kHiddenCard;
   if (card && card->offerMenu.shown) return kCard;
+  // With nothing else before him, the player picks up the papers now and then.
+  if (news && news->newsButton.shown) return kNewsPile;
   return kNone;
 }
 }  // namespace
@@ -59,7 +64,11 @@ void AutoPlayer::Update() {
   }
   // A card is read for a few seconds, a menu for a moment; on real time, since
   // the new-day report pauses the game.
-  closing_ = StartRoutine(Close(open, open == kCard ? HumanDelay(1.5, 5.0) : HumanDelay(0.8, 2.5)));
+  const double delay = open == kCard        ? HumanDelay(1.5, 5.0)
+                       : open == kNewspaper ? HumanDelay(2.0, 6.0)
+                       : open == kNewsPile  ? HumanDelay(4.0, 12.0)
+                                            : HumanDelay(0.8, 2.5);
+  closing_ = StartRoutine(Close(open, delay));
 }
 
 engine::Routine AutoPlayer::Close(int what, double delay) {
@@ -75,6 +84,8 @@ engine::Routine AutoPlayer::Close(int what, double delay) {
     case kBoard: LevelUI::instance()->HideInformationBoeard(); break;
     case kNewDay: Date::Instance()->ok(); break;
     case kHiddenCard: OfferUI::instance()->ClickShowHiddenOffer(); break;
+    case kNewspaper: engine::Runtime::Current().FindObjectOfType<NewsManager>()->ShowNextNewspaper(); break;
+    case kNewsPile: engine::Runtime::Current().FindObjectOfType<NewsManager>()->NewsClick(); break;
     case kCard: Answer(); break;
     default: break;
   }
@@ -150,7 +161,7 @@ void AutoPlayer::March() {
   if (runtime.time.timeScale <= 0 || runtime.time.time < nextMarchAt_) return;
   if (AState::Today() < LevelController::dayToUnlockWar) return;
   const int open = OpenClosable();
-  if (open != kNone && open != kCard) return;
+  if (open != kNone && open != kCard && open != kNewsPile) return;
   auto* navigation = MapNavigation::Find();
   Reich* reich = Reich::instance();
   Map* map = AState::FindMap();

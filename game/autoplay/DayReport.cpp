@@ -6,6 +6,7 @@
 
 #include "game/buildings/Building.h"
 #include "game/characters/OffersController.h"
+#include "game/chronicle/NewsManager.h"
 #include "game/core/Extensions.h"
 #include "game/state/AState.h"
 #include "game/state/Economy.h"
@@ -71,6 +72,8 @@ nlohmann::ordered_json DayReport::Day() {
   auto* queue = OffersController::Instance();
   line["offersAnswered"] = queue ? queue->answered : 0;
   line["queue"] = queue ? queue->count() : 0;
+  auto* news = runtime.FindObjectOfType<NewsManager>();
+  line["newspapers"] = news ? news->published : 0;
   return line;
 }
 
@@ -90,6 +93,8 @@ nlohmann::ordered_json DayReport::Summary(unsigned long long seed) {
   line["seed"] = seed;
   line["day"] = Date::Instance()->Day();
   line["ending"] = Ending();
+  auto* queue = OffersController::Instance();
+  line["offersBy"] = queue ? queue->answeredBy : std::map<std::string, int>{};
   return line;
 }
 

@@ -110,7 +110,10 @@ engine::Routine OffersController::PickRandomOffer(double deltaTime) {
 void OffersController::Reacted(bool isAllowed) {
   ++answered;
   if (Offer* current = Current()) {
-    if (auto* registry = Characters::Instance()) registry->React(current->reactionId, isAllowed, current->senderId);
+    if (auto* registry = Characters::Instance()) {
+      if (const Character* sender = registry->GetCharacter(current->senderId)) ++answeredBy[std::string(sender->TypeName())];
+      registry->React(current->reactionId, isAllowed, current->senderId);
+    }
   }
   StopRoutine(_showNextOffer);
   showInProgress = false;

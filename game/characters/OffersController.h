@@ -1,5 +1,7 @@
 #pragma once
 #include <deque>
+#include <map>
+#include <string>
 #include <memory>
 
 #include "engine/AutoCleanupSingleton.h"
@@ -27,6 +29,7 @@ class OffersController : public engine::AutoCleanupSingleton<OffersController> {
   std::deque<std::shared_ptr<Offer>> offers;
   OfferUI* offerUI = nullptr;
   int answered = 0;  // answers given since the level began
+  std::map<std::string, int> answeredBy;  // those answers by the sender's class
 
   Offer* Current() const { return offers.empty() ? nullptr : offers.front().get(); }
   size_t count() const { return offers.size(); }
