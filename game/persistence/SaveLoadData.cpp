@@ -38,7 +38,30 @@ void SaveLoadData::SavePaintings() {
   for (auto& p : controller->paintings)
     record["paintings"].push_back({{"class", "PaintingData"}, {"isOwned", p.isOwned}, {"id", p.Id()}});
   record["selectedPainting"] = controller->selectedPainting;
-  engine::Files::WriteAtomic(GetPath("Paintings"), record.dump() + "\n");
+  std::string path = GetPath("Paintings");
+  // A file that could not be read, nor moved aside, is still the player's: it is never written over.
+  if (engine::Files::Exists(path) && !ParsePaintings(engine::Files::Read(path))) {
+    engine::Log::Error("The paintings file " + path + " could not be read and stays as it is; the paintings are saved to " +
+                       path + ".new");
+    path += ".new";
+  }
+  engine::Files::WriteAtomic(path, record.dump() + "\n");
+}
+
+std::optional<LevelData> SaveLoadData::ParsePaintings(const std::optional<std::string>& text) {
+  const auto doc = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  if (!(doc.is_object() && doc.contains("class") && doc.at("class") == "LevelData" && doc.contains("paintings") &&
+        doc["paintings"].is_array() && doc.contains("selectedPainting") && doc["selectedPainting"].is_number_integer()))
+    return std::nullopt;
+  LevelData data;
+  data.selectedPainting = doc["selectedPainting"].get<int>();
+  for (auto& p : doc["paintings"]) {
+    if (!p.is_object() || !p.contains("isOwned") || !p["isOwned"].is_boolean() || !p.contains("id") ||
+        !p["id"].is_number_integer())
+      return std::nullopt;
+    data.paintings.push_back({p["isOwned"].get<bool>(), p["id"].get<int>()});
+  }
+  return data;
 }
 
 std::optional<LevelData> SaveLoadData::LoadPaintingData() {
@@ -48,29 +71,12 @@ std::optional<LevelData> SaveLoadData::LoadPaintingData() {
     engine::Log::Info("File not found. Paintings");
     return std::nullopt;
   }
-  const auto text = engine::Files::Read(path);
-  const auto doc = nlohmann::json::parse(text.value_or(""), nullptr, false);
-  LevelData data;
-  bool ok = doc.is_object() && doc.contains("class") && doc.at("class") == "LevelData" && doc.contains("paintings") &&
-            doc["paintings"].is_array() && doc.contains("selectedPainting") &&
-            doc["selectedPainting"].is_number_integer();
-  if (ok) {
-    data.selectedPainting = doc["selectedPainting"].get<int>();
-    for (auto& p : doc["paintings"]) {
-      if (!p.is_object() || !p.contains("isOwned") || !p["isOwned"].is_boolean() || !p.contains("id") ||
-          !p["id"].is_number_integer()) {
-        ok = false;
-        break;
-      }
-      data.paintings.push_back({p["isOwned"].get<bool>(), p["id"].get<int>()});
-    }
-  }
-  if (!ok) {
+  auto data = ParsePaintings(engine::Files::Read(path));
+  if (!data) {
     const std::string aside = engine::Files::MoveAside(path);
     engine::Log::Error("The paintings file " + path + " could not be read; it was kept as " +
                        (aside.empty() ? std::string("is (could not be moved)") : aside) +
                        " and the paintings keep their state");
-    return std::nullopt;
   }
   return data;
 }

@@ -27,6 +27,8 @@ class SaveLoadData : public engine::AutoCleanupSingleton<SaveLoadData> {
   static void SavePaintings();
   static void LoadPaintings();
   static std::optional<LevelData> LoadPaintingData();
+  // The record a paintings file holds, or none when it holds something else.
+  static std::optional<LevelData> ParsePaintings(const std::optional<std::string>& text);
 
  protected:
   void Start() override { LoadPaintings(); }

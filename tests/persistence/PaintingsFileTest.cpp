@@ -66,6 +66,18 @@ TEST_F(PaintingsFile, ABrokenFileIsKeptAsideAndThePaintingsKeepTheirState) {
   }
 }
 
+// When a broken file could not even be moved aside, saving leaves it as it is.
+TEST_F(PaintingsFile, SavingNeverWritesOverAFileThatCouldNotBeRead) {
+  const std::string broken = "\x01 the player's, whatever it is";
+  std::ofstream(file) << broken;
+  PaintingsController::Instance()->paintings.front().isOwned = true;
+  SaveLoadData::SavePaintings();
+  EXPECT_EQ(testing_support::TempFolder::Read(file), broken);
+  const auto saved = SaveLoadData::ParsePaintings(testing_support::TempFolder::Read(file.string() + ".new"));
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_TRUE(saved->paintings.front().isOwned);
+}
+
 TEST_F(PaintingsFile, TheOfficeHangsOnlyAKnownPainting) {
   auto* controller = PaintingsController::Instance();
   controller->selectedPainting = 2;
