@@ -24,7 +24,7 @@ using testing_support::CharacterLevel;
 TEST_F(CharacterLevel, TheRegistryBringsPresentClassesOnTheirDaysOnly) {
   registry->charactersToCreate.clear();
   registry->instances.clear();
-  registry->AddCharacter("Dictator", 1);  // not in this build: nothing, no crash
+  registry->AddCharacter("Nobody", 1);  // not in this build: nothing, no crash
   registry->AddCharacter("Mamontov", 1);
   registry->AddCharacter("Joe", 3);
   for (const auto& entry : std::vector(registry->charactersToCreate)) registry->TryToCreateCharacter(entry);

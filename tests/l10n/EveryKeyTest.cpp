@@ -151,4 +151,13 @@ TEST_F(EveryKeyLevel, KeysTheGameComposesExistInBothLanguages) {
   ExpectInBoth(keys, "composed");
 }
 
+// The Dictator's offers each pick one of their wordings when he arrives: every wording exists.
+TEST(EveryKey, EveryWordingOfTheDictatorsOffersExistsInBothLanguages) {
+  std::set<std::string> keys;
+  for (const char* text : {"willWeCooperate", "weShallPlaceTroops", "weHaveNoFood", "prohibitSameSexMarriage"})
+    for (int variant = 0; variant < 2; ++variant)
+      keys.insert("dictator_" + std::string(text) + "_" + std::to_string(variant));
+  ExpectInBoth(keys, "dictator");
+}
+
 }  // namespace
