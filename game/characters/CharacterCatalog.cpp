@@ -4,6 +4,8 @@
 #include "game/characters/Dictator.h"
 #include "game/characters/Joe.h"
 #include "game/characters/Mamontov.h"
+#include "game/characters/Penrose.h"
+#include "game/characters/Stephan.h"
 
 namespace game {
 
@@ -11,6 +13,8 @@ void RegisterCharacters() {
   Characters::Catalogue<Dictator>();
   Characters::Catalogue<Mamontov>();
   Characters::Catalogue<Joe>();
+  Characters::Catalogue<Penrose>();
+  Characters::Catalogue<Stephan>();
 }
 
 }  // namespace game

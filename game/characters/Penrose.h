@@ -23,7 +23,7 @@ enum class PenroseReactions {
 // and a radio telescope that should perhaps have stayed quiet.
 class Penrose : public Character {
   Z_COMPONENT(Penrose)
-public:
+ public:
   Penrose() : Character(CharacterIds::Penrose, "penrose") {}
 
   bool offerenToResearchYoutElixir = false;
@@ -43,11 +43,14 @@ public:
   static int CalculateObservatoryPrice();
   static int CalculateObservatoryModificationPrice();
 
-protected:
+ protected:
   engine::Routine StartCharacter() override;
 
-private:
+ private:
   void BuildOffers();
+  // A delegation to Utopia studies its 5G; the birds pay for it later.
+  void VisitUtopia(bool isAllowed);
+  void ShelterGlobalist();
   engine::Routine FiveGAftermath();
   engine::Routine GenderResearchRoutine();
   engine::Routine SolarResearch();
@@ -56,4 +59,4 @@ private:
   engine::Routine FlightArticle();
 };
 
-} // namespace game
+}  // namespace game

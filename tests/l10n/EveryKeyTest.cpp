@@ -160,4 +160,20 @@ TEST(EveryKey, EveryWordingOfTheDictatorsOffersExistsInBothLanguages) {
   ExpectInBoth(keys, "dictator");
 }
 
+// Offer texts whose variant is drawn when the character arrives, and the lead of the army chief's
+// composed announcement: every one of them, not only this reign's.
+TEST(EveryKey, EveryDrawnVariantOfTheScientistAndTheGeneralExistsInBothLanguages) {
+  const struct {
+    const char* base;
+    int variants;
+  } drawn[] = {{"penrose_weNeedToResearch", 2},
+               {"penrose_5gDevelopment", 2},
+               {"stephan_WeNeedPermissionAndMoneyArmy", 2},
+               {"stephan_ScientistsNeedPermisson", 3}};
+  std::set<std::string> keys{"stephan_onArmyLevelIncreased"};
+  for (const auto& offer : drawn)
+    for (int k = 0; k < offer.variants; ++k) keys.insert(std::string(offer.base) + "_" + std::to_string(k));
+  ExpectInBoth(keys, "drawn variant");
+}
+
 }  // namespace
