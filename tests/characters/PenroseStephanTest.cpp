@@ -37,6 +37,26 @@ std::shared_ptr<Offer> RandomOffer(const Character& who, int reaction) {
   return nullptr;
 }
 
+// One gate of a random offer: after the arrangement, whether its condition holds.
+template <class R>
+struct Gate {
+  const char* what;
+  R offer;
+  std::function<void()> arrange;
+  bool offered;
+};
+
+// The arrangements build on one another, in table order.
+template <class R>
+void ExpectGates(const Character& who, const std::vector<Gate<R>>& gates) {
+  for (const auto& gate : gates) {
+    gate.arrange();
+    auto offer = RandomOffer(who, static_cast<int>(gate.offer));
+    ASSERT_NE(offer, nullptr) << gate.what;
+    EXPECT_EQ(offer->offerCondition(), gate.offered) << gate.what;
+  }
+}
+
 // The airship comes to the level a few seconds after it opens.
 Aerostat* AwaitAirship(CharacterLevel& level) {
   level.RunUntil([] { return LevelController::Instance()->aerostat != nullptr; }, 5);
@@ -118,73 +138,56 @@ TEST_F(CharacterLevel, PenroseOffersComeOnlyWhenTheirConditionsHold) {
   auto* penrose = Arrive<Penrose>("Penrose");
   Aerostat* airship = AwaitAirship(*this);
   ASSERT_NE(airship, nullptr);
-  struct Case {
-    const char* what;
-    PR offer;
-    std::function<void()> arrange;
-    bool offered;
-  } cases[] = {
-      {"research, Stephan absent", PR::WeNeedToResearch, [] {}, false},
-      {"research, Stephan present", PR::WeNeedToResearch, [&] { Arrive<Stephan>("Stephan"); }, true},
-      {"research, mecha done", PR::WeNeedToResearch,
-       [] { static_cast<Stephan*>(Character::Find(CharacterIds::Stephan))->areMechaResearched = true; }, false},
-      {"seminar on day 7", PR::NuclearPowerSeminar, [] { Date::Instance()->SetDay(7); }, false},
-      {"seminar on day 8", PR::NuclearPowerSeminar, [] { Date::Instance()->SetDay(8); }, true},
-      {"seminar, airship away", PR::NuclearPowerSeminar, [&] { airship->isFree = false; }, false},
-      {"5G, airship away", PR::FiveGVisitUtopia, [] {}, false},
-      {"5G, airship home", PR::FiveGVisitUtopia, [&] { airship->isFree = true; }, true},
-      {"seminar, button owned", PR::NuclearPowerSeminar, [&] { reich().ownsNuclearButton = true; }, false},
-      {"5G studied", PR::FiveGVisitUtopia, [&] { penrose->studied5G = true; }, false},
-      {"observatory to build", PR::AllowToBuildObservatory, [] {}, true},
-      {"no observatory to run", PR::LetMeRunObservatoryBuisness, [] {}, false},
-      {"observatory built", PR::AllowToBuildObservatory, [&] { reich().isObservatoryBuilt = true; }, false},
-      {"observatory to run", PR::LetMeRunObservatoryBuisness, [] {}, true},
-      {"observatory running", PR::LetMeRunObservatoryBuisness, [&] { penrose->isRunningObservatoryBuisness = true; },
-       false},
-      {"telescope on day 13", PR::ModifyTelescope, [] { Date::Instance()->SetDay(13); }, false},
-      {"telescope on day 14", PR::ModifyTelescope, [] { Date::Instance()->SetDay(14); }, true},
-      {"telescope offered", PR::ModifyTelescope, [&] { penrose->offeredToModifyTelescope = true; }, false},
-      {"signal, no observatory allowed", PR::WeRecievedASignal, [] {}, false},
-      {"signal, observatory allowed", PR::WeRecievedASignal, [&] { penrose->allowedToBuiltObservatory = true; }, true},
-      {"gender research", PR::GenderResearch, [] {}, true},
-      {"genders researched", PR::GenderResearch, [&] { penrose->researchedGenders = true; }, false},
-      {"exercises", PR::ExercisesAreUseful, [] {}, true},
-  };
-  for (auto& c : cases) {
-    c.arrange();
-    auto offer = RandomOffer(*penrose, N(c.offer));
-    ASSERT_NE(offer, nullptr) << c.what;
-    EXPECT_EQ(offer->offerCondition(), c.offered) << c.what;
-  }
+  ExpectGates<PR>(
+      *penrose,
+      {
+          {"research, Stephan absent", PR::WeNeedToResearch, [] {}, false},
+          {"research, Stephan present", PR::WeNeedToResearch, [&] { Arrive<Stephan>("Stephan"); }, true},
+          {"research, mecha done", PR::WeNeedToResearch,
+           [] { static_cast<Stephan*>(Character::Find(CharacterIds::Stephan))->areMechaResearched = true; }, false},
+          {"seminar on day 7", PR::NuclearPowerSeminar, [] { Date::Instance()->SetDay(7); }, false},
+          {"seminar on day 8", PR::NuclearPowerSeminar, [] { Date::Instance()->SetDay(8); }, true},
+          {"seminar, airship away", PR::NuclearPowerSeminar, [&] { airship->isFree = false; }, false},
+          {"5G, airship away", PR::FiveGVisitUtopia, [] {}, false},
+          {"5G, airship home", PR::FiveGVisitUtopia, [&] { airship->isFree = true; }, true},
+          {"seminar, button owned", PR::NuclearPowerSeminar, [&] { reich().ownsNuclearButton = true; }, false},
+          {"5G studied", PR::FiveGVisitUtopia, [&] { penrose->studied5G = true; }, false},
+          {"observatory to build", PR::AllowToBuildObservatory, [] {}, true},
+          {"no observatory to run", PR::LetMeRunObservatoryBuisness, [] {}, false},
+          {"observatory built", PR::AllowToBuildObservatory, [&] { reich().isObservatoryBuilt = true; }, false},
+          {"observatory to run", PR::LetMeRunObservatoryBuisness, [] {}, true},
+          {"observatory running", PR::LetMeRunObservatoryBuisness,
+           [&] { penrose->isRunningObservatoryBuisness = true; }, false},
+          {"telescope on day 13", PR::ModifyTelescope, [] { Date::Instance()->SetDay(13); }, false},
+          {"telescope on day 14", PR::ModifyTelescope, [] { Date::Instance()->SetDay(14); }, true},
+          {"telescope offered", PR::ModifyTelescope, [&] { penrose->offeredToModifyTelescope = true; }, false},
+          {"signal, no observatory allowed", PR::WeRecievedASignal, [] {}, false},
+          {"signal, observatory allowed", PR::WeRecievedASignal, [&] { penrose->allowedToBuiltObservatory = true; },
+           true},
+          {"gender research", PR::GenderResearch, [] {}, true},
+          {"genders researched", PR::GenderResearch, [&] { penrose->researchedGenders = true; }, false},
+          {"exercises", PR::ExercisesAreUseful, [] {}, true},
+      });
 }
 
 TEST_F(CharacterLevel, StephanOffersComeOnlyWhenTheirConditionsHold) {
   auto* stephan = Arrive<Stephan>("Stephan");
-  struct Case {
-    const char* what;
-    SR offer;
-    std::function<void()> arrange;
-    bool offered;
-  } cases[] = {
-      {"warriors before cyborgs", SR::WeNeedPermissionToPlaceWarriors, [] {}, false},
-      {"army permission", SR::WeNeedPermissionAndMoneyArmy, [] {}, true},
-      {"scientists before the army", SR::ScientistsNeedPermisson, [] {}, false},
-      {"army ordered", SR::WeNeedPermissionAndMoneyArmy, [&] { stephan->orderToCreateArmy = true; }, false},
-      {"scientists after the army", SR::ScientistsNeedPermisson, [] {}, true},
-      {"cyborgs researched", SR::ScientistsNeedPermisson, [&] { stephan->areMechaResearched = true; }, false},
-      {"warriors after cyborgs", SR::WeNeedPermissionToPlaceWarriors, [] {}, true},
-      {"wall", SR::WeNeedToBuildAWall, [] {}, true},
-      {"wall built", SR::WeNeedToBuildAWall, [&] { stephan->haveBuiltAWall = true; }, false},
-      {"website", SR::WeShallProtectWebsite, [] {}, true},
-      {"website protected", SR::WeShallProtectWebsite, [&] { stephan->isWebsiteProtected = true; }, false},
-      {"poison", SR::PoisonOppositionist, [] {}, true},
-  };
-  for (auto& c : cases) {
-    c.arrange();
-    auto offer = RandomOffer(*stephan, N(c.offer));
-    ASSERT_NE(offer, nullptr) << c.what;
-    EXPECT_EQ(offer->offerCondition(), c.offered) << c.what;
-  }
+  ExpectGates<SR>(
+      *stephan,
+      {
+          {"warriors before cyborgs", SR::WeNeedPermissionToPlaceWarriors, [] {}, false},
+          {"army permission", SR::WeNeedPermissionAndMoneyArmy, [] {}, true},
+          {"scientists before the army", SR::ScientistsNeedPermisson, [] {}, false},
+          {"army ordered", SR::WeNeedPermissionAndMoneyArmy, [&] { stephan->orderToCreateArmy = true; }, false},
+          {"scientists after the army", SR::ScientistsNeedPermisson, [] {}, true},
+          {"cyborgs researched", SR::ScientistsNeedPermisson, [&] { stephan->areMechaResearched = true; }, false},
+          {"warriors after cyborgs", SR::WeNeedPermissionToPlaceWarriors, [] {}, true},
+          {"wall", SR::WeNeedToBuildAWall, [] {}, true},
+          {"wall built", SR::WeNeedToBuildAWall, [&] { stephan->haveBuiltAWall = true; }, false},
+          {"website", SR::WeShallProtectWebsite, [] {}, true},
+          {"website protected", SR::WeShallProtectWebsite, [&] { stephan->isWebsiteProtected = true; }, false},
+          {"poison", SR::PoisonOppositionist, [] {}, true},
+      });
   // The poison is offered once: drawing it is enough, answered or not.
   auto poison = RandomOffer(*stephan, N(SR::PoisonOppositionist));
   poison->doWhenOfferShown();
