@@ -6,6 +6,7 @@
 #include "game/characters/Mamontov.h"
 #include "game/characters/Penrose.h"
 #include "game/characters/Stephan.h"
+#include "game/characters/Urbanist.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void RegisterCharacters() {
   Characters::Catalogue<Joe>();
   Characters::Catalogue<Penrose>();
   Characters::Catalogue<Stephan>();
+  Characters::Catalogue<Urbanist>();
 }
 
 }  // namespace game

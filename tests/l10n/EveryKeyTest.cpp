@@ -176,4 +176,18 @@ TEST(EveryKey, EveryDrawnVariantOfTheScientistAndTheGeneralExistsInBothLanguages
   ExpectInBoth(keys, "drawn variant");
 }
 
+// An offer with text variants picks one when the planner arrives; every variant must exist.
+TEST(EveryKey, EveryVariantOfTheUrbanistsOffersExistsInBothLanguages) {
+  static const std::regex variants(R"re(GetRandomString\("([A-Za-z0-9_]+)", ([0-9]+)\))re");
+  std::ifstream in(fs::path(ZENTRAVIA_SOURCE_DIR) / "game/characters/Urbanist.cpp");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string source = text.str();
+  std::set<std::string> keys;
+  for (std::sregex_iterator it(source.begin(), source.end(), variants), end; it != end; ++it)
+    for (int k = 0; k < std::stoi((*it)[2]); ++k) keys.insert("urbanist_" + (*it)[1].str() + "_" + std::to_string(k));
+  EXPECT_FALSE(keys.empty());
+  ExpectInBoth(keys, "urbanist");
+}
+
 }  // namespace
