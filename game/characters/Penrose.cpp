@@ -222,12 +222,12 @@ engine::Routine Penrose::FiveGAftermath() {
 
 engine::Routine Penrose::GenderResearchRoutine() {
   co_await engine::WaitForSeconds{30};
-  if (auto* ui = LevelUI::instance()) ui->ShowInformationBoard("penrose_genderResearch", true);
+  Board("penrose_genderResearch");
 }
 
 engine::Routine Penrose::SolarResearch() {
   co_await engine::WaitForSeconds{33};
-  if (auto* ui = LevelUI::instance()) ui->ShowInformationBoard("penrose_solarEnergyResearched", true);
+  Board("penrose_solarEnergyResearched");
   areSolarPanelsResearched = true;
 }
 
