@@ -62,7 +62,7 @@ bool ReadSize(std::string_view text, Options& o) {
   return true;
 }
 
-struct Spec {
+struct OptionRule {
   std::string_view name;
   unsigned modes;
   bool takesValue;
@@ -72,7 +72,7 @@ struct Spec {
 
 const std::string kSecondsMistake = " is a plain number of seconds from 0 to " + kLimit + ", such as 600 or 2.5";
 
-const Spec kSpecs[] = {
+const OptionRule kOptions[] = {
     {"--headless", kHeadless, false,
      [](Options& o, std::string_view) {
        o.mode = Mode::Headless;
@@ -128,9 +128,9 @@ std::string Shown(std::string_view value) {
   return shown;
 }
 
-const Spec* FindSpec(std::string_view name) {
-  for (const Spec& spec : kSpecs)
-    if (spec.name == name) return &spec;
+const OptionRule* FindOption(std::string_view name) {
+  for (const OptionRule& rule : kOptions)
+    if (rule.name == name) return &rule;
   return nullptr;
 }
 
@@ -178,30 +178,30 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.mode = Mode::Help;
       return o;
     }
-    const Spec* spec = FindSpec(arg);
-    if (!spec) {
+    const OptionRule* rule = FindOption(arg);
+    if (!rule) {
       error = "unknown option " + Shown(arg) + " (see --help)";
       return std::nullopt;
     }
-    if (spec->takesValue && i + 1 >= argc) {
+    if (rule->takesValue && i + 1 >= argc) {
       error = std::string(arg) + " needs a value";
       return std::nullopt;
     }
-    const std::string_view value = spec->takesValue ? argv[++i] : "";
-    if (!spec->read(o, value)) {
-      error = std::string(arg) + spec->mistake + " (not \"" + Shown(value) + "\")";
+    const std::string_view value = rule->takesValue ? argv[++i] : "";
+    if (!rule->read(o, value)) {
+      error = std::string(arg) + rule->mistake + " (not \"" + Shown(value) + "\")";
       return std::nullopt;
     }
-    given.insert(spec->name);
+    given.insert(rule->name);
   }
   if (given.count("--headless") && given.count("--screenshot")) {
     error = "--headless and --screenshot do not go together";
     return std::nullopt;
   }
   for (std::string_view name : given) {
-    const Spec& spec = *FindSpec(name);
-    if (!(spec.modes & ModeBit(o.mode))) {
-      error = std::string(name) + " only goes with " + ModeNames(spec.modes);
+    const OptionRule& rule = *FindOption(name);
+    if (!(rule.modes & ModeBit(o.mode))) {
+      error = std::string(name) + " only goes with " + ModeNames(rule.modes);
       return std::nullopt;
     }
   }

@@ -7,6 +7,7 @@
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/Plant.h"
 #include "game/buildings/StateBuildingController.h"
+#include "game/characters/Dealings.h"
 #include "game/chronicle/NewsManager.h"
 #include "game/core/Date.h"
 #include "game/core/Extensions.h"
@@ -20,9 +21,7 @@
 namespace game {
 
 namespace {
-int Roll(int a, int b) { return engine::Runtime::Current().random.Range(a, b); }
-Reich& Player() { return *Reich::instance(); }
-int Day() { return Date::Instance()->Day(); }
+using namespace dealings;
 void AddBudget(int amount) { Player().economy->SetBudget(Player().economy->Budget() + amount); }
 void MoveCompass(CompassDirection direction, int value) {
   Player().stateCourseCompass.ModifyValue(direction, static_cast<float>(value));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/characters/Dealings.h"
 #include "game/chronicle/Diary.h"
 #include "game/chronicle/NewsManager.h"
 #include "game/core/Date.h"
@@ -16,9 +17,7 @@
 namespace game {
 
 namespace {
-int Roll(int a, int b) { return engine::Runtime::Current().random.Range(a, b); }
-Reich& Player() { return *Reich::instance(); }
-PoliticalCompass& Compass() { return Player().stateCourseCompass; }
+using namespace dealings;
 
 void EndReign(EndingType ending, const std::string& achievement) {
   GameServices::ReportAchievement(achievement);

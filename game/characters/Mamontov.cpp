@@ -1,5 +1,6 @@
 #include "game/characters/Mamontov.h"
 
+#include "game/characters/Dealings.h"
 #include "game/characters/OffersController.h"
 #include "game/core/Extensions.h"
 #include "game/chronicle/ReportController.h"
@@ -17,9 +18,7 @@
 namespace game {
 
 namespace {
-int Roll(int a, int b) { return engine::Runtime::Current().random.Range(a, b); }
-Reich& Player() { return *Reich::instance(); }
-int Day() { return Date::Instance()->Day(); }
+using namespace dealings;
 }  // namespace
 
 engine::Routine Mamontov::StartCharacter() {

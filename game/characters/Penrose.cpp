@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "game/characters/Characters.h"
+#include "game/characters/Dealings.h"
 #include "game/characters/Stephan.h"
 #include "game/chronicle/NewsManager.h"
 #include "game/core/Date.h"
@@ -17,11 +18,7 @@
 namespace game {
 
 namespace {
-int Roll(int a, int b) { return engine::Runtime::Current().random.Range(a, b); }
-Reich& Player() { return *Reich::instance(); }
-int Day() { return Date::Instance()->Day(); }
-PoliticalCompass& Compass() { return Player().stateCourseCompass; }
-void Pay(int amount) { Player().economy->SetBudget(Player().economy->Budget() - amount); }
+using namespace dealings;
 void Print(const std::string& baseKey) {
   if (auto* news = NewsManager::Instance()) news->CreateArticle(baseKey);
 }

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/StateBuildingController.h"
+#include "game/characters/Dealings.h"
 #include "game/characters/Joe.h"
 #include "game/chronicle/ReportController.h"
 #include "game/core/Date.h"
@@ -17,11 +18,7 @@
 namespace game {
 
 namespace {
-int Roll(int a, int b) { return engine::Runtime::Current().random.Range(a, b); }
-Reich& Player() { return *Reich::instance(); }
-int Day() { return Date::Instance()->Day(); }
-PoliticalCompass& Compass() { return Player().stateCourseCompass; }
-void Pay(int amount) { Player().economy->SetBudget(Player().economy->Budget() - amount); }
+using namespace dealings;
 // Whole part of base + r × day, r drawn from [low, high].
 // The president's office gets the army chief's paper, signed.
 void FileReport(const std::string& titleKey, const std::string& textKey, const std::string& by) {

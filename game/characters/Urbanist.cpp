@@ -9,6 +9,7 @@
 #include "game/buildings/PowerGenerator.h"
 #include "game/buildings/StateBuildingController.h"
 #include "game/characters/Characters.h"
+#include "game/characters/Dealings.h"
 #include "game/characters/Penrose.h"
 #include "game/chronicle/NewsManager.h"
 #include "game/core/Date.h"
@@ -24,12 +25,9 @@
 namespace game {
 
 namespace {
-int Roll(int a, int b) { return engine::Runtime::Current().random.Range(a, b); }
+using namespace dealings;
 float RollReal(float a, float b) { return engine::Runtime::Current().random.Range(a, b); }
-Reich& Player() { return *Reich::instance(); }
-int Day() { return Date::Instance()->Day(); }
 void ChangeRating(int delta) { Player().SetRating(Player().Rating() + delta); }
-void Pay(int amount) { Player().economy->SetBudget(Player().economy->Budget() - amount); }
 Penrose* FindPenrose() {
   auto* registry = Characters::Instance();
   return registry ? dynamic_cast<Penrose*>(registry->GetCharacter(CharacterIds::Penrose)) : nullptr;
