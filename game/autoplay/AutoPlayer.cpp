@@ -18,6 +18,7 @@
 
 #include "game/core/Date.h"
 #include "game/core/Player.h"
+#include "game/ui/IndicatorUI.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/NewDayMenu.h"
 #include "game/ui/OfferUI.h"
@@ -92,7 +93,11 @@ engine::Routine AutoPlayer::Close(int what, double delay) {
 }
 
 void AutoPlayer::Answer() {
-  const bool accept = mode_ == AutoplayMode::Accept || (mode_ == AutoplayMode::Random && random_.Range(0, 2) == 0);
+  // A player who reads the card's shortfall line does not sign what the treasury cannot pay.
+  const auto* indicators = IndicatorUI::instance();
+  const bool affordable = !indicators || indicators->Shortfall() <= 0;
+  const bool accept = mode_ == AutoplayMode::Accept ||
+                      (mode_ == AutoplayMode::Random && random_.Range(0, 2) == 0 && affordable);
   ++answers;
   OfferUI::instance()->React(accept);
 }

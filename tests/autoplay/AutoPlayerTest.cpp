@@ -9,6 +9,9 @@
 #include "game/characters/Characters.h"
 #include "game/characters/OffersController.h"
 #include "game/chronicle/NewsManager.h"
+#include "game/characters/Mamontov.h"
+#include "game/state/Economy.h"
+#include "game/state/Reich.h"
 #include "support/LevelFixture.h"
 
 using namespace game;
@@ -42,6 +45,35 @@ TEST_F(AutoPlayedLevel, ThePlayerReadsThePapersAndTheReportCountsHisAnswersBySen
     counted += answers.get<int>();
   }
   EXPECT_EQ(counted, queue->answered);
+}
+
+// A player who reads "Treasury shortfall" on the card does not sign it, however the coin falls.
+TEST_F(AutoPlayedLevel, TheRandomPlayerNeverSignsWhatTheTreasuryCannotPay) {
+  LoadLevel();
+  runtime().scene().CreateObject("Automatic player").AddComponent<AutoPlayer>(AutoplayMode::Random, 5);
+  Run(5);  // the question answered, the minister in office
+  auto* queue = OffersController::Instance();
+  auto* mamontov = static_cast<Mamontov*>(Characters::Instance()->GetCharacter(CharacterIds::Mamontov));
+  ASSERT_NE(mamontov, nullptr);
+  std::shared_ptr<Offer> bank;
+  for (auto& offer : mamontov->offers)
+    if (offer->reactionId == static_cast<int>(MamontovReactions::BuildBank)) bank = offer;
+  ASSERT_NE(bank, nullptr);
+  auto& economy = *Reich::instance()->economy;
+  for (int trial = 0; trial < 12; ++trial) {
+    SCOPED_TRACE(trial);
+    queue->StopAllOffers();
+    queue->AddOffer(bank);
+    const int answered = queue->answered;
+    int before = 0;
+    for (int frame = 0; frame < 30 * 30 && queue->answered == answered; ++frame) {
+      economy.SetBudget(10);  // the bank costs 35
+      before = economy.Budget();
+      runtime().Step(1.0 / 30.0);
+    }
+    ASSERT_GT(queue->answered, answered) << "the card was never answered";
+    EXPECT_EQ(economy.Budget(), before) << "the bank was signed with 10 in the treasury";
+  }
 }
 
 }  // namespace
