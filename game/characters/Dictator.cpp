@@ -26,9 +26,6 @@ void AddBudget(int amount) { Player().economy->SetBudget(Player().economy->Budge
 void MoveCompass(CompassDirection direction, int value) {
   Player().stateCourseCompass.ModifyValue(direction, static_cast<float>(value));
 }
-void Print(const std::string& article) {
-  if (auto* news = NewsManager::Instance()) news->CreateArticle(article);
-}
 }  // namespace
 
 engine::Routine Dictator::StartCharacter() {
@@ -287,7 +284,7 @@ void Dictator::Occupy() {
     builder->PutArmyUnit(MapDirection::West, 0);
   else
     engine::Log::Warning("Dictator: Dystopia has no city builder to send the soldiers");
-  if (auto* ui = LevelUI::instance()) ui->ShowInformationBoard("placeWasOccupated", true);
+  Board("placeWasOccupated");
 }
 
 }  // namespace game

@@ -121,7 +121,7 @@ void Joe::React(int requestID, bool isAllowed) {
     case JoeReactions::WeFindCorruption:
       reich.SetRating(reich.Rating() - Roll(2, 4));
       reich.economy->SetBudget(reich.economy->Budget() - PriceShownOr(CalculatePenaltyCorruptionPayment()));
-      if (auto* news = NewsManager::Instance()) news->CreateArticle("joe_article_bullshit");
+      Print("joe_article_bullshit");
       break;
     case JoeReactions::NotFindCorruption: reich.SetRating(reich.Rating() + 1); break;
     case JoeReactions::RequireAccessToGovPurch:

@@ -17,9 +17,7 @@
 
 namespace game {
 
-namespace {
 using namespace dealings;
-}  // namespace
 
 engine::Routine Mamontov::StartCharacter() {
   StartRoutine(Character::StartCharacter());
@@ -106,8 +104,8 @@ void Mamontov::React(int requestID, bool isAllowed) {
     case R::StartEstablishPensionFund:
       if (isAllowed)
         StartOfferByNumber(static_cast<int>(R::ChooseFundType));
-      else if (auto* ui = LevelUI::instance())
-        ui->ShowInformationBoard("voluntaryFunds", true);
+      else
+        Board("voluntaryFunds");
       break;
     case R::ChooseFundType:
       reich.CreatePensionFund(isAllowed ? PensionSystemType::SocialInsurance : PensionSystemType::SocialAssistance);

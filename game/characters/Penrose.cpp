@@ -19,12 +19,6 @@ namespace game {
 
 namespace {
 using namespace dealings;
-void Print(const std::string& baseKey) {
-  if (auto* news = NewsManager::Instance()) news->CreateArticle(baseKey);
-}
-void Board(const std::string& key) {
-  if (auto* ui = LevelUI::instance()) ui->ShowInformationBoard(key, true);
-}
 Stephan* FindStephan() { return static_cast<Stephan*>(Character::Find(CharacterIds::Stephan)); }
 Aerostat* Airship() {
   auto* level = LevelController::Instance();

@@ -19,12 +19,12 @@ namespace game {
 
 namespace {
 using namespace dealings;
-// Whole part of base + r × day, r drawn from [low, high].
 // The president's office gets the army chief's paper, signed.
 void FileReport(const std::string& titleKey, const std::string& textKey, const std::string& by) {
   if (auto* reports = ReportController::Instance())
     reports->AddReport(Report(Localization::GetLocalized(titleKey), Localization::GetLocalized(textKey), by));
 }
+// Whole part of base + r × day, r drawn from [low, high].
 int ScaledByDay(double base, double low, double high) {
   return static_cast<int>(base + engine::Runtime::Current().random.RangeD(low, high) * Day());
 }
@@ -131,7 +131,7 @@ void Stephan::React(int requestID, bool isAllowed) {
       }
       Pay(PriceShownOr(CalculateWebsiteProtectionPrice()));
       isWebsiteProtected = true;
-      if (auto* ui = LevelUI::instance()) ui->ShowInformationBoard("capchaWasAdded", true);
+      Board("capchaWasAdded");
       break;
     case R::ScientistsNeedPermisson:
     case R::WillWeIntoduceExercises:

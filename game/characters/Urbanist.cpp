@@ -230,8 +230,8 @@ engine::Routine Urbanist::CigaretteCalledFire(double delay) {
   if (!Reich::instance()) co_return;
   Society& society = *Player().society;
   society.SetPopulation(society.Population() - Roll(3, 5));
-  if (auto* ui = LevelUI::instance()) ui->ShowInformationBoard("fireCausedByCigarette", true);
-  if (auto* news = NewsManager::Instance()) news->CreateArticle("article_fire");
+  Board("fireCausedByCigarette");
+  Print("article_fire");
 }
 
 }  // namespace game
