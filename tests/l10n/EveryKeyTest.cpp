@@ -15,33 +15,14 @@
 #include "game/core/EndingsHolder.h"
 #include "game/persistence/Localization.h"
 #include "game/state/AState.h"
+#include "l10n/KeyTables.h"
 #include "support/LevelFixture.h"
 
 using namespace game;
+using testing_support::ExpectInBoth;
 namespace fs = std::filesystem;
 
 namespace {
-
-StringTable Table(const std::string& language, std::initializer_list<const char*> names = {"ui", "main"}) {
-  StringTable table;
-  for (const char* name : names) {
-    std::ifstream in(fs::path(ZENTRAVIA_SOURCE_DIR) / "assets/Localization" /
-                     (std::string(name) + "_" + language + ".txt"));
-    std::stringstream text;
-    text << in.rdbuf();
-    Localization::ParseTable(text.str(), table);
-  }
-  return table;
-}
-
-void ExpectInBoth(const std::set<std::string>& keys, const std::string& where,
-                  std::initializer_list<const char*> tables = {"ui", "main"}) {
-  const StringTable english = Table("English", tables), russian = Table("Russian", tables);
-  for (const auto& key : keys) {
-    EXPECT_TRUE(english.count(key)) << key << " (" << where << ") is missing in English";
-    EXPECT_TRUE(russian.count(key)) << key << " (" << where << ") is missing in Russian";
-  }
-}
 
 // Every key written out whole in the code: string literals of a key's shape.
 std::set<std::string> LiteralKeysInCode() {
@@ -176,18 +157,25 @@ TEST(EveryKey, EveryDrawnVariantOfTheScientistAndTheGeneralExistsInBothLanguages
   ExpectInBoth(keys, "drawn variant");
 }
 
-// An offer with text variants picks one when the planner arrives; every variant must exist.
-TEST(EveryKey, EveryVariantOfTheUrbanistsOffersExistsInBothLanguages) {
+// An offer with text variants picks one when its character arrives; every variant of every
+// character must exist, not only this reign's.
+TEST(EveryKey, EveryVariantOfEveryCharactersOffersExistsInBothLanguages) {
   static const std::regex variants(R"re(GetRandomString\("([A-Za-z0-9_]+)", ([0-9]+)\))re");
-  std::ifstream in(fs::path(ZENTRAVIA_SOURCE_DIR) / "game/characters/Urbanist.cpp");
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string source = text.str();
   std::set<std::string> keys;
-  for (std::sregex_iterator it(source.begin(), source.end(), variants), end; it != end; ++it)
-    for (int k = 0; k < std::stoi((*it)[2]); ++k) keys.insert("urbanist_" + (*it)[1].str() + "_" + std::to_string(k));
-  EXPECT_FALSE(keys.empty());
-  ExpectInBoth(keys, "urbanist");
+  for (auto& entry : fs::directory_iterator(fs::path(ZENTRAVIA_SOURCE_DIR) / "game/characters")) {
+    if (entry.path().extension() != ".cpp") continue;
+    // A character's keys start with its name key: the file's name in lower case.
+    std::string nameKey = entry.path().stem().string();
+    nameKey[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(nameKey[0])));
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator it(source.begin(), source.end(), variants), end; it != end; ++it)
+      for (int k = 0; k < std::stoi((*it)[2]); ++k) keys.insert(nameKey + "_" + (*it)[1].str() + "_" + std::to_string(k));
+  }
+  EXPECT_GE(keys.size(), 20u);
+  ExpectInBoth(keys, "offer variant");
 }
 
 }  // namespace
