@@ -25,8 +25,19 @@ class PaintingsController : public engine::AutoCleanupSingleton<PaintingsControl
   std::vector<Painting> paintings;  // indexed by PaintingTypes value
   int selectedPainting = 0;
 
+  // A painting is won once: the first win hangs it, announces it and writes it to
+  // disk at once, so a game killed a moment later keeps it.
+  void UnlockPainting(PaintingTypes type);
+  void ShowPaintingRecievedMenu(PaintingTypes type);
+  // The painting hung in the office (null only if the collection is empty).
+  const Painting* GetSelectedPainting() const;
+  std::vector<Painting> GetOwnedPaintings() const;
+
  protected:
   void Awake() override;
+
+ private:
+  Painting* Find(int id);
 };
 
 }  // namespace game

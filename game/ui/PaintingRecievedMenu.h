@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "engine/Runtime.h"
+#include "engine/Widgets.h"
+
+namespace game {
+
+// The window that hands the player a painting he has just won. It lives only
+// until he closes it.
+class PaintingRecievedMenu : public engine::Component {
+  Z_COMPONENT(PaintingRecievedMenu)
+ public:
+  static constexpr double kCloseDelay = 0.1;
+
+  engine::Panel window;
+  engine::Label title;
+  std::string art;  // the painting's sprite
+
+  void Show(const std::string& name, const std::string& sprite);
+  // Takes the window off the screen at once; the object goes a moment later.
+  void Close();
+};
+
+}  // namespace game
