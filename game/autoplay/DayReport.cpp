@@ -7,6 +7,7 @@
 #include "game/buildings/Building.h"
 #include "game/characters/OffersController.h"
 #include "game/chronicle/NewsManager.h"
+#include "game/chronicle/PaintingsController.h"
 #include "game/core/Extensions.h"
 #include "game/state/AState.h"
 #include "game/state/Economy.h"
@@ -74,6 +75,10 @@ nlohmann::ordered_json DayReport::Day() {
   line["queue"] = queue ? queue->count() : 0;
   auto* news = runtime.FindObjectOfType<NewsManager>();
   line["newspapers"] = news ? news->published : 0;
+  auto* gallery = runtime.FindObjectOfType<PaintingsController>();
+  line["paintings"] = gallery ? std::count_if(gallery->paintings.begin(), gallery->paintings.end(),
+                                              [](const Painting& p) { return p.isOwned; })
+                              : 0;
   return line;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "game/persistence/Localization.h"
 #include "game/persistence/SaveLoadData.h"
+#include "game/state/Reich.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/PaintingRecievedMenu.h"
 
@@ -21,6 +22,14 @@ void PaintingsController::Awake() {
                                                        {PaintingTypes::MoscowSamotyoka, "moscowSamotyoka"}};
   paintings.clear();
   for (auto& [type, key] : all) paintings.push_back({std::string("painting_") + key, key, type, false});
+}
+
+void PaintingsController::Start() {
+  // A state built over every last hex of its land has earned the imaginary prisons.
+  if (auto* reich = engine::Runtime::Current().FindObjectOfType<Reich>())
+    reich->links.unlockPiranesi = [] {
+      if (auto* controller = PaintingsController::Instance()) controller->UnlockPainting(PaintingTypes::Piranesi);
+    };
 }
 
 Painting* PaintingsController::Find(int id) {

@@ -35,6 +35,7 @@ class PaintingsController : public engine::AutoCleanupSingleton<PaintingsControl
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   Painting* Find(int id);

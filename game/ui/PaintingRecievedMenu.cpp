@@ -2,6 +2,13 @@
 
 namespace game {
 
+PaintingRecievedMenu* PaintingRecievedMenu::Top() {
+  const auto open = engine::Runtime::Current().FindObjectsOfType<PaintingRecievedMenu>();
+  for (auto it = open.rbegin(); it != open.rend(); ++it)
+    if ((*it)->window.shown) return *it;
+  return nullptr;
+}
+
 void PaintingRecievedMenu::Show(const std::string& name, const std::string& sprite) {
   title.text = name;
   art = sprite;

@@ -17,6 +17,9 @@ class PaintingRecievedMenu : public engine::Component {
   engine::Label title;
   std::string art;  // the painting's sprite
 
+  // The newest window still open: two paintings won at once are closed one by one.
+  static PaintingRecievedMenu* Top();
+
   void Show(const std::string& name, const std::string& sprite);
   // Takes the window off the screen at once; the object goes a moment later.
   void Close();
