@@ -2,6 +2,7 @@
 
 #include "game/characters/Characters.h"
 #include "game/characters/Dictator.h"
+#include "game/characters/Doctor.h"
 #include "game/characters/Joe.h"
 #include "game/characters/Mamontov.h"
 #include "game/characters/Penrose.h"
@@ -17,6 +18,7 @@ void RegisterCharacters() {
   Characters::Catalogue<Penrose>();
   Characters::Catalogue<Stephan>();
   Characters::Catalogue<Urbanist>();
+  Characters::Catalogue<Doctor>();
 }
 
 }  // namespace game
