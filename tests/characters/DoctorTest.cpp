@@ -80,6 +80,7 @@ TEST_F(DoctorLevel, TheGatesOfHisOffers) {
   } cases[] = {
       {"day 9, nobody's help", 9, false, true, false, false, false, false, false, false, false, false, false},
       {"day 10", 10, false, true, false, false, false, false, false, false, true, false, false},
+      {"day 14", 14, false, true, false, false, false, false, false, false, true, false, false},
       {"day 15", 15, false, true, false, false, false, false, false, true, true, false, false},
       {"Penrose in, airship home", 15, true, true, false, false, false, false, true, true, true, false, false},
       {"airship away", 15, true, false, false, false, false, false, false, true, true, false, false},
