@@ -7,20 +7,23 @@
 #include "engine/Runtime.h"
 #include "game/RunState.h"
 #include "support/FakePlatform.h"
+#include "support/TempFolder.h"
 
 namespace testing_support {
 
 // A runtime over the real assets, memory preferences and recording fakes. Each
 // one is a fresh start of the program: nothing class-wide of an earlier test
-// lingers.
+// lingers, and the player's files (paintings won, notes) go to a folder of its own.
 struct TestRuntime {
   explicit TestRuntime(uint64_t seed = 7, engine::PrefMap prefs = {}, std::string assets = ZENTRAVIA_SOURCE_DIR "/assets")
-      : runtime(Options(seed, std::move(prefs), std::move(assets), platform)) {
+      : runtime(Options(seed, std::move(prefs), std::move(assets), platform, files)) {
     game::ResetProgram();
   }
 
-  static engine::RuntimeOptions Options(uint64_t seed, engine::PrefMap prefs, std::string assets, FakePlatform& platform) {
+  static engine::RuntimeOptions Options(uint64_t seed, engine::PrefMap prefs, std::string assets, FakePlatform& platform,
+                                        const TempFolder& files) {
     engine::RuntimeOptions options;
+    options.persistentDataPath = files.path.string();
     options.seed = seed;
     options.assetsRoot = std::move(assets);
     options.preferences = std::make_unique<engine::MemoryPreferences>(std::move(prefs));
@@ -34,6 +37,12 @@ struct TestRuntime {
     return runtime.scene();
   }
 
+  // Two runtimes alive at once (a restart inside a test) keep apart.
+  static std::string FolderName() {
+    static int made = 0;
+    return "runtime-" + std::to_string(++made);
+  }
+  TempFolder files{FolderName()};
   FakePlatform platform;
   engine::Runtime runtime;
 };
