@@ -13,6 +13,7 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "game/platform/BuildSettings.h"
 
 extern char** environ;
 
@@ -197,13 +198,15 @@ void OfflineHttp::Poll() {
 
 // ---- Browser ----
 
+bool DesktopBrowser::Opens(const std::string& url) const { return enabled_ && game::BuildSettings::IsOutsideLink(url); }
+
 void DesktopBrowser::OpenUrl(const std::string& url) {
-  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
-    engine::Log::Error("Not a web address, not opened: " + url);
+  if (!game::BuildSettings::IsOutsideLink(url)) {
+    engine::Log::Error("Not an https address, refused: " + url);
     return;
   }
-  if (!enabled_) {
-    engine::Log::Info("Would open " + url);
+  if (!Opens(url)) {
+    engine::Log::Info("A headless run opens no browser; refused " + url);
     return;
   }
   char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};

@@ -79,6 +79,8 @@ class DesktopBrowser : public engine::IBrowser {
  public:
   explicit DesktopBrowser(bool enabled) : enabled_(enabled) {}
   void OpenUrl(const std::string& url) override;
+  // Only https addresses go out, and nothing at all from a headless run.
+  bool Opens(const std::string& url) const;
 
  private:
   bool enabled_;

@@ -4,7 +4,9 @@
 #include "game/characters/Dictator.h"
 #include "game/characters/Doctor.h"
 #include "game/characters/Joe.h"
+#include "game/characters/Journalist.h"
 #include "game/characters/Mamontov.h"
+#include "game/characters/Omega.h"
 #include "game/characters/Penrose.h"
 #include "game/characters/Stephan.h"
 #include "game/characters/Urbanist.h"
@@ -19,6 +21,8 @@ void RegisterCharacters() {
   Characters::Catalogue<Stephan>();
   Characters::Catalogue<Urbanist>();
   Characters::Catalogue<Doctor>();
+  Characters::Catalogue<Journalist>();
+  Characters::Catalogue<Omega>();
 }
 
 }  // namespace game

@@ -47,6 +47,13 @@ std::shared_ptr<Offer> Offer::Ready(int senderId, const std::string& localizedTe
   return offer;
 }
 
+std::shared_ptr<Offer> Offer::Composed(int senderId, ComposeText composeText, int reactionId,
+                                       std::optional<std::vector<int>> dots) {
+  auto offer = Ready(senderId, composeText ? composeText() : std::string(), reactionId, std::move(dots));
+  offer->composeText = std::move(composeText);
+  return offer;
+}
+
 std::string Offer::ToString() const {
   return "Id: " + std::to_string(senderId) + " OfferNumber " + std::to_string(reactionId) + " " + text;
 }

@@ -10,6 +10,7 @@ namespace game {
 using OfferCondition = std::function<bool()>;
 using CalculatePrice = std::function<int()>;
 using DoWhenOfferShown = std::function<void()>;
+using ComposeText = std::function<std::string()>;
 
 // One proposal a character puts before the player. A key offer's text is the
 // key nameKey + "_" + text; a ready-text offer carries its finished text.
@@ -23,6 +24,9 @@ struct Offer {
   CalculatePrice calculatePrice;
   DoWhenOfferShown doWhenOfferShown;
   bool doTranslate = true;
+  // Set on a text the character composes from several keys: it is put together again
+  // at every showing, so a card drawn after a change of language speaks the new one.
+  ComposeText composeText;
   // Shown before every offer still waiting: news that cannot wait its turn.
   bool urgent = false;
   // The price the card put before the player at this showing: what the answer charges.
@@ -44,6 +48,10 @@ struct Offer {
   // A text the character composed itself, shown as it stands.
   static std::shared_ptr<Offer> Ready(int senderId, const std::string& localizedText, int reactionId,
                                       std::optional<std::vector<int>> dots = std::nullopt);
+
+  // A ready text composed afresh whenever the card shows it.
+  static std::shared_ptr<Offer> Composed(int senderId, ComposeText composeText, int reactionId,
+                                         std::optional<std::vector<int>> dots = std::nullopt);
 
   std::string ToString() const;
 };

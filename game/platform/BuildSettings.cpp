@@ -1,5 +1,6 @@
 #include "game/platform/BuildSettings.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -21,6 +22,20 @@ std::string BuildSettings::Get(const std::string& key) {
     return {};
   }
   return it->get<std::string>();
+}
+
+bool BuildSettings::IsOutsideLink(const std::string& address) {
+  constexpr std::string_view scheme = "https://";
+  if (address.size() <= scheme.size() || address.compare(0, scheme.size(), scheme) != 0) return false;
+  // A space or a control character has no business in an address handed to the desktop.
+  return std::all_of(address.begin(), address.end(), [](char c) { return c > ' ' && c != '\x7f'; });
+}
+
+std::string BuildSettings::OutsideLink(const std::string& key) {
+  std::string address = Get(key);
+  if (IsOutsideLink(address)) return address;
+  engine::Log::Warning("Outside link " + key + " is not an https address (\"" + address + "\"); it stays closed");
+  return {};
 }
 
 }  // namespace game

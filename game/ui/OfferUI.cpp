@@ -17,6 +17,7 @@ namespace game {
 OfferUI* OfferUI::instance() { return engine::Runtime::Current().FindObjectOfType<OfferUI>(); }
 
 std::string OfferUI::TextOf(const Offer& offer) {
+  if (offer.composeText) return offer.composeText();
   return offer.doTranslate ? Localization::GetLocalized(offer.text) : offer.text;
 }
 
