@@ -128,6 +128,8 @@ void MakeShip(engine::GameObject& o, const Values& v) {
   auto* ship = o.AddComponent<Ship>();
   ship->serviceCost = v.Get("serviceCost", ship->serviceCost);
   ship->animations = v.Get("animations", ship->animations);
+  ship->sailSpeed = v.Get("sailSpeed", ship->sailSpeed);
+  ship->sailDuration = v.Get("sailDuration", ship->sailDuration);
 }
 
 void MakeHex(engine::GameObject& o, const Values& v) {

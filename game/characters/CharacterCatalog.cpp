@@ -1,5 +1,6 @@
 #include "game/characters/CharacterCatalog.h"
 
+#include "game/characters/Captain.h"
 #include "game/characters/Characters.h"
 #include "game/characters/Dictator.h"
 #include "game/characters/Doctor.h"
@@ -20,6 +21,7 @@ void RegisterCharacters() {
   Characters::Catalogue<Penrose>();
   Characters::Catalogue<Stephan>();
   Characters::Catalogue<Urbanist>();
+  Characters::Catalogue<Captain>();
   Characters::Catalogue<Doctor>();
   Characters::Catalogue<Journalist>();
   Characters::Catalogue<Omega>();
