@@ -56,7 +56,8 @@ void OnKey(const SDL_Event& event, SDL_Window* window, StateTelevision& televisi
     if (code == SDLK_ESCAPE) television.Close();  // switched off early: no reward
     return;
   }
-  if (ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput) return;  // typing, not playing
+  // Typing, not playing; but Esc still closes the window typed in, keeping what was typed.
+  if (ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput && code != SDLK_ESCAPE) return;
   if (code == SDLK_F11) return ToggleFullscreen(window);
   if (key) Keys().Press(*key);
 }

@@ -7,10 +7,12 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   BeginLevelFrame();
   DrawHud(ui, sprite);
   DrawNewsButton(ui, sprite);
+  DrawNotesButton(ui);
   DrawMapViews(ui);
   DrawNuclearWar(ui);
   DrawEndingNotice(ui);
   DrawOfferCard(ui, sprite);
+  DrawNotes(ui);
   DrawNewspaper(ui, sprite);
   DrawNewDayMenu(ui, sprite);
   DrawInformationBoard(ui, sprite);

@@ -93,12 +93,7 @@ void DrawNewsButton(Ui& ui, SpriteLookup sprite) {
   if (!news || !news->newsButton.shown) return;
   const ImGuiWindow* strip = Find("##hud");
   const float top = strip ? strip->Pos.y + strip->Size.y : 0;
-  ImGui::SetNextWindowPos(ImVec2(12 * ui.scale, top + 8 * ui.scale));
-  ImGui::SetNextWindowBgAlpha(0.9f);
-  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
-                                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                                 ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
-  ImGui::Begin("##newsButton", nullptr, flags | TouchFlags(OnTop(game::Screen::Map) || OnTop(game::Screen::Card)));
+  BeginEdgeWindow("##newsButton", ImVec2(12 * ui.scale, top + 8 * ui.scale));
   const float size = 40 * ui.scale;
   const std::string label = Localization::GetLocalized("ui_news_button");
   bool clicked = false;

@@ -26,6 +26,9 @@ void DrawEndingNotice(Ui& ui);
 // The newspapers: the pile's button beside the HUD, and the page open over the card.
 void DrawNewsButton(Ui& ui, SpriteLookup sprite);
 void DrawNewspaper(Ui& ui, SpriteLookup sprite);
+// The notepad: its button under the newspapers', and the notepad itself.
+void DrawNotesButton(Ui& ui);
+void DrawNotes(Ui& ui);
 void DrawStateTelevision(Ui& ui, StateTelevision& television);
 // The map's own interface: the floating damage numbers and the tapped hex's panel.
 void DrawMapViews(Ui& ui);

@@ -15,6 +15,15 @@ void ReserveTop(float bottom) { reservedTop = bottom; }
 
 float Scale() { return ImGui::GetIO().FontGlobalScale * (ImGui::GetFontSize() / 19.0f); }
 
+void BeginEdgeWindow(const char* id, ImVec2 at) {
+  ImGui::SetNextWindowPos(at);
+  ImGui::SetNextWindowBgAlpha(0.9f);
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                 ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
+  ImGui::Begin(id, nullptr, flags | TouchFlags(OnTop(game::Screen::Map) || OnTop(game::Screen::Card)));
+}
+
 bool BeginPanel(const char* id, float width, bool dim, bool topmost) {
   const ImVec2 display = ImGui::GetIO().DisplaySize;
   if (dim) ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), display, IM_COL32(20, 16, 12, 120));

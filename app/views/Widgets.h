@@ -11,6 +11,10 @@ namespace app::views {
 // `bottom` (screen pixels), so the figures stay in sight while the player reads.
 void ReserveTop(float bottom);
 
+// A small window of buttons at the map's edge (`at`, in screen pixels); like the
+// HUD strip it may be clicked while the map or the card lies on top.
+void BeginEdgeWindow(const char* id, ImVec2 at);
+
 // A centred paper panel over a dimmed screen.
 // A topmost panel is the screen on top: it takes the keys and clicks and stays in
 // front; any other panel can be seen but not touched.

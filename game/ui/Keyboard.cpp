@@ -1,6 +1,7 @@
 #include "game/ui/Keyboard.h"
 
 #include "game/chronicle/NewsManager.h"
+#include "game/chronicle/Notes.h"
 #include "game/core/Date.h"
 #include "game/map/MapNavigation.h"
 #include "game/ui/LevelUI.h"
@@ -56,6 +57,7 @@ void PressEscape() {
         return navigation->CancelSelection();
       break;
     case Screen::Newspaper: return NewsManager::Instance()->CloseNews();
+    case Screen::Notes: return Notes::Instance()->HideNotes();
     case Screen::Card: break;
   }
   if (pause) pause->SwitchPause();

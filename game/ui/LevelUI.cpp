@@ -3,6 +3,7 @@
 #include "game/audio/LevelAudio.h"
 #include "game/characters/OffersController.h"
 #include "game/chronicle/NewsManager.h"
+#include "game/chronicle/Notes.h"
 #include "game/core/Date.h"
 #include "game/core/LevelController.h"
 #include "game/persistence/Localization.h"
@@ -19,7 +20,7 @@ LevelUI* LevelUI::instance() { return engine::Runtime::Current().FindObjectOfTyp
 
 // The pause lies over everything; the end of a reign and the ruler's question over
 // any notice; a notice over the morning report; all of them over the newspaper,
-// which the player opens over the card.
+// which the player opens over the card, as the notepad.
 Screen LevelUI::TopScreen() {
   if (auto* pause = PauseMenu::instance(); pause && pause->isPaused) return Screen::Pause;
   if (auto* finish = FinishMenu::instance(); finish && finish->loseMenu.shown) return Screen::Finish;
@@ -30,6 +31,8 @@ Screen LevelUI::TopScreen() {
   if (auto* menu = NewDayMenu::instance(); menu && menu->newDayMenu.shown) return Screen::NewDay;
   if (auto* news = engine::Runtime::Current().FindObjectOfType<NewsManager>(); news && news->OpenPage())
     return Screen::Newspaper;
+  if (auto* notes = engine::Runtime::Current().FindObjectOfType<Notes>(); notes && notes->notesUI.shown)
+    return Screen::Notes;
   if (auto* card = OfferUI::instance(); card && card->offerMenu.shown) return Screen::Card;
   return Screen::Map;
 }

@@ -1,0 +1,144 @@
+#include <imgui_internal.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/views/Focus.h"
+#include "app/views/Views.h"
+#include "app/views/Widgets.h"
+#include "engine/Runtime.h"
+#include "game/chronicle/Notes.h"
+#include "game/persistence/Localization.h"
+#include "game/ui/LevelUI.h"
+
+namespace app::views {
+
+using game::Localization;
+
+namespace {
+
+constexpr float kNotepadWidth = 560;
+constexpr float kTextLines = 9;
+
+game::Notes* OpenNotepad() {
+  auto* notes = engine::Runtime::Current().FindObjectOfType<game::Notes>();
+  return notes && notes->notesUI.shown ? notes : nullptr;
+}
+
+float BottomOf(const char* window) {
+  const ImGuiWindow* found = ImGui::FindWindowByName(window);
+  return found && found->Active ? found->Pos.y + found->Size.y : 0;
+}
+
+// A "##" in a player's title would hide the rest of it, as ImGui reads labels.
+std::string TabLabel(const game::NoteData& note) {
+  std::string label;
+  for (char c : note.title) {
+    if (c == '#' && !label.empty() && label.back() == '#') label += ' ';
+    label += c;
+  }
+  return label + "###note" + std::to_string(note.id);
+}
+
+// The text box: past the limit the characters just typed or pasted are refused,
+// wherever the cursor is; taking the keyboard, it puts the cursor after the text.
+int TextBox(ImGuiInputTextCallbackData* data) {
+  if (data->EventFlag == ImGuiInputTextFlags_CallbackAlways) {
+    bool& toEnd = *static_cast<bool*>(data->UserData);
+    if (toEnd) data->CursorPos = data->SelectionStart = data->SelectionEnd = data->BufTextLen;
+    toEnd = false;
+    return 0;
+  }
+  if (data->EventFlag != ImGuiInputTextFlags_CallbackEdit) return 0;
+  std::string text(data->Buf, static_cast<size_t>(data->BufTextLen));
+  const size_t cursor = game::Notes::LimitInput(text, static_cast<size_t>(data->CursorPos));
+  if (text.size() == static_cast<size_t>(data->BufTextLen)) return 0;
+  data->DeleteChars(0, data->BufTextLen);
+  data->InsertChars(0, text.c_str(), text.c_str() + text.size());
+  data->CursorPos = data->SelectionStart = data->SelectionEnd = static_cast<int>(cursor);
+  return 0;
+}
+
+}  // namespace
+
+// Until the president's office opens the notepad, a button under the newspapers
+// does; like them it waits under any screen but the card.
+void DrawNotesButton(Ui& ui) {
+  if (!game::LevelUI::instance()) return;
+  const float top = std::max(BottomOf("##hud"), BottomOf("##newsButton"));
+  BeginEdgeWindow("##notesButton", ImVec2(12 * ui.scale, top + 8 * ui.scale));
+  const bool clicked = ImGui::Button(Localization::GetLocalized("ui_notes_button").c_str());
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", Localization::GetLocalized("ui_notes_tooltip").c_str());
+  ImGui::End();
+  if (clicked) game::Notes::Instance()->ShowNotes();
+}
+
+// The notepad: a tab per note, the text box with its counter, and the buttons.
+// The text box has the keyboard; Esc closes the notepad keeping what was typed.
+void DrawNotes(Ui& ui) {
+  // The note whose tab and text box last had the keyboard: another one, or the
+  // notepad coming (back) on top, takes the tab and puts the keyboard in its box.
+  static int shownNote = -1;
+  // The text box taking the keyboard puts the cursor after the text, to write on.
+  static bool cursorToEnd = false;
+  game::Notes* notes = OpenNotepad();
+  const bool onTop = OnTop(game::Screen::Notes);
+  if (!notes || !onTop) shownNote = -1;
+  if (!notes) return;
+  bool closed = false, created = false, deleted = false;
+  int picked = -1;
+  if (BeginPanel("##notes", kNotepadWidth, true, onTop)) {
+    const bool arrived = shownNote != notes->currentNote;
+    if (onTop) shownNote = notes->currentNote;
+    Title(ui.title, Localization::GetLocalized("ui_notes_title"));
+    if (ImGui::BeginTabBar("##tabs", ImGuiTabBarFlags_FittingPolicyScroll)) {
+      for (const auto& note : notes->notes) {
+        const bool current = note.id == notes->currentNote;
+        if (ImGui::BeginTabItem(TabLabel(note).c_str(), nullptr,
+                                arrived && current ? ImGuiTabItemFlags_SetSelected : 0)) {
+          if (!arrived && !current) picked = note.id;
+          ImGui::EndTabItem();
+        }
+      }
+      ImGui::EndTabBar();
+    }
+    const std::string box = "##text" + std::to_string(notes->currentNote);
+    if (!onTop && ImGui::GetActiveID() == ImGui::GetID(box.c_str())) {
+      // A screen came up over the notepad: the keys are its own now.
+      ImGui::ClearActiveID();
+      notes->SaveNote();
+    }
+    if (arrived && onTop) {
+      ImGui::SetKeyboardFocusHere();
+      cursorToEnd = true;
+    }
+    const ImVec2 size(-FLT_MIN, ImGui::GetTextLineHeight() * kTextLines + ImGui::GetStyle().FramePadding.y * 2);
+    if (ImGui::InputTextMultiline(box.c_str(), &notes->inputField, size,
+                                  ImGuiInputTextFlags_CallbackEdit | ImGuiInputTextFlags_CallbackAlways, TextBox,
+                                  &cursorToEnd))
+      notes->OnInputChanged();
+    if (ImGui::IsItemDeactivatedAfterEdit()) notes->SaveNote();
+    const float counter = ImGui::CalcTextSize(notes->symbolsLeft.text.c_str()).x;
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x - counter);
+    ImGui::TextDisabled("%s", notes->symbolsLeft.text.c_str());
+    const float third = (ImGui::GetContentRegionAvail().x - 2 * ImGui::GetStyle().ItemSpacing.x) / 3;
+    created = Button(Localization::GetLocalized("ui_notes_new") + "###new", third);
+    ImGui::SameLine();
+    deleted = Button(Localization::GetLocalized("ui_notes_delete") + "###delete", third);
+    ImGui::SameLine();
+    closed = Button(Localization::GetLocalized("ui_close") + "###close", third);
+  }
+  EndPanel();
+  // Act after drawing: each changes what the notepad shows.
+  if (closed)
+    notes->HideNotes();
+  else if (created)
+    notes->CreateNote();
+  else if (deleted)
+    notes->DeleteNote();
+  else if (picked >= 0)
+    notes->SwitchNote(picked);
+}
+
+}  // namespace app::views
