@@ -9,6 +9,7 @@
 #include "game/characters/Mamontov.h"
 #include "game/characters/Omega.h"
 #include "game/characters/Penrose.h"
+#include "game/characters/Prescott.h"
 #include "game/characters/Stephan.h"
 #include "game/characters/Urbanist.h"
 
@@ -23,6 +24,7 @@ void RegisterCharacters() {
   Characters::Catalogue<Urbanist>();
   Characters::Catalogue<Captain>();
   Characters::Catalogue<Doctor>();
+  Characters::Catalogue<Prescott>();
   Characters::Catalogue<Journalist>();
   Characters::Catalogue<Omega>();
 }
