@@ -1,5 +1,6 @@
 #include "game/characters/CharacterCatalog.h"
 
+#include "game/characters/Angel.h"
 #include "game/characters/Captain.h"
 #include "game/characters/Characters.h"
 #include "game/characters/Dictator.h"
@@ -10,6 +11,7 @@
 #include "game/characters/Omega.h"
 #include "game/characters/Penrose.h"
 #include "game/characters/Prescott.h"
+#include "game/characters/Satan.h"
 #include "game/characters/Stephan.h"
 #include "game/characters/Urbanist.h"
 
@@ -27,6 +29,8 @@ void RegisterCharacters() {
   Characters::Catalogue<Prescott>();
   Characters::Catalogue<Journalist>();
   Characters::Catalogue<Omega>();
+  Characters::Catalogue<Satan>();
+  Characters::Catalogue<Angel>();
 }
 
 }  // namespace game
