@@ -27,14 +27,17 @@ struct ProgramTest : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("zentravia-program-" + std::to_string(::getpid()));
   void TearDown() override { fs::remove_all(dir); }
   app::Paths PathsFor() { return app::Paths::Resolve(dir.string()); }
-  // A headless run's lines; an empty seed leaves the run to draw its own.
+  int runs = 0;
+  // A headless run's lines; an empty seed leaves the run to draw its own. Each run keeps its files in a
+  // folder of its own, as on a first start: a painting won in one reign is not owned when the next begins.
   std::string Headless(const std::string& seed, const std::string& seconds, std::vector<std::string> more = {}) {
-    std::vector<std::string> args{"--headless", "--seconds", seconds, "--data-dir", dir.string()};
+    const std::string data = (dir / ("run-" + std::to_string(runs++))).string();
+    std::vector<std::string> args{"--headless", "--seconds", seconds, "--data-dir", data};
     if (!seed.empty()) args.insert(args.end(), {"--seed", seed});
     args.insert(args.end(), more.begin(), more.end());
     auto options = Parse(args);
     std::ostringstream out;
-    EXPECT_EQ(app::RunHeadless(*options, PathsFor(), out), 0);
+    EXPECT_EQ(app::RunHeadless(*options, app::Paths::Resolve(data), out), 0);
     return out.str();
   }
 };
