@@ -16,6 +16,7 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawNewspaper(ui, sprite);
   DrawNewDayMenu(ui, sprite);
   DrawInformationBoard(ui, sprite);
+  DrawPaintingRecieved(ui, sprite);
   DrawGenderMenu(ui);
   DrawEndMessage(ui, sprite);
   DrawFinishMenu(ui);

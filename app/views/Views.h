@@ -18,6 +18,8 @@ void DrawOfferCard(Ui& ui, SpriteLookup sprite);
 void DrawGenderMenu(Ui& ui);
 void DrawNewDayMenu(Ui& ui, SpriteLookup sprite);
 void DrawInformationBoard(Ui& ui, SpriteLookup sprite);
+// A painting just won, in its frame.
+void DrawPaintingRecieved(Ui& ui, SpriteLookup sprite);
 void DrawEndMessage(Ui& ui, SpriteLookup sprite);
 void DrawFinishMenu(Ui& ui);
 void DrawPauseMenu(Ui& ui);

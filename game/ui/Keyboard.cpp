@@ -7,6 +7,7 @@
 #include "game/ui/LevelUI.h"
 #include "game/ui/NewDayMenu.h"
 #include "game/ui/OfferUI.h"
+#include "game/ui/PaintingRecievedMenu.h"
 #include "game/ui/PauseMenu.h"
 
 namespace game {
@@ -46,6 +47,7 @@ void PressEscape() {
     case Screen::EndMessage:
     case Screen::Gender: return;  // they want an answer, not Esc
     case Screen::Board: return LevelUI::instance()->HideInformationBoeard();
+    case Screen::Painting: return PaintingRecievedMenu::Top()->Close();
     case Screen::NewDay: {
       auto* menu = NewDayMenu::instance();
       if (menu->additionalInfoMenu.shown) return menu->CloseAdditionalInfo();

@@ -11,6 +11,7 @@
 #include "game/ui/FinishMenu.h"
 #include "game/ui/NewDayMenu.h"
 #include "game/ui/OfferUI.h"
+#include "game/ui/PaintingRecievedMenu.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/TextReveal.h"
 
@@ -19,7 +20,7 @@ namespace game {
 LevelUI* LevelUI::instance() { return engine::Runtime::Current().FindObjectOfType<LevelUI>(); }
 
 // The pause lies over everything; the end of a reign and the ruler's question over
-// any notice; a notice over the morning report; all of them over the newspaper,
+// any notice; a painting just won over a notice; a notice over the morning report; all of them over the newspaper,
 // which the player opens over the card, as the notepad.
 Screen LevelUI::TopScreen() {
   if (auto* pause = PauseMenu::instance(); pause && pause->isPaused) return Screen::Pause;
@@ -27,6 +28,7 @@ Screen LevelUI::TopScreen() {
   auto* ui = instance();
   if (ui && ui->endMessage.shown) return Screen::EndMessage;
   if (ui && ui->genderMenu.shown) return Screen::Gender;
+  if (PaintingRecievedMenu::Top()) return Screen::Painting;
   if (ui && ui->informationBoard.shown) return Screen::Board;
   if (auto* menu = NewDayMenu::instance(); menu && menu->newDayMenu.shown) return Screen::NewDay;
   if (auto* news = engine::Runtime::Current().FindObjectOfType<NewsManager>(); news && news->OpenPage())

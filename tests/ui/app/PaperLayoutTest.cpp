@@ -10,7 +10,9 @@
 
 #include "app/Frame.h"
 #include "app/views/Widgets.h"
+#include "game/chronicle/PaintingsController.h"
 #include "game/ui/LevelUI.h"
+#include "game/ui/PaintingRecievedMenu.h"
 #include "ui/CardLevel.h"
 
 using game::Localization;
@@ -289,6 +291,59 @@ INSTANTIATE_TEST_SUITE_P(Hud, Alarms,
                                            AlarmCase{"ShortOfMoney", Russian, 20, false, true},
                                            AlarmCase{"InDebt", English, -50, true, true},
                                            AlarmCase{"InDebtInRussian", Russian, -50, true, true}),
+                         ::testing::PrintToStringParamName());
+
+// ---- a painting won ---------------------------------------------------------------
+
+struct PaintingCase {
+  const char* name;
+  int language;
+  Size size;
+};
+void PrintTo(const PaintingCase& c, std::ostream* os) { *os << c.name; }
+
+using PaintingLayout = ui_tests::CardLevelIn<PaintingCase>;
+
+// The frame shows its wood on every side, the picture fills its moulding, and the
+// button under it has the keyboard (Enter presses it) and closes the window.
+TEST_P(PaintingLayout, ThePictureHangsInItsWholeFrameAndItsButtonTakesItAway) {
+  const PaintingCase& c = GetParam();
+  Screen screen(c.size.width, c.size.height, c.size.scale);
+  game::PaintingsController::Instance()->UnlockPainting(game::PaintingTypes::Wave);
+  screen.Draw(runtime());
+  ImGuiWindow* frame = Screen::Window("##painting");
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(screen.Display().Contains(Screen::Rect(frame)));
+  EXPECT_EQ(frame->ScrollMax.y, 0);
+  EXPECT_EQ(GImGui->NavId, frame->GetIDNoKeepAlive("###close"));
+
+  // The frame's art is 440 pixels wide: wood at x 20..34 on the left and 406..420 on the right.
+  const float k = frame->Size.x / 440;
+  const SDL_Color wood[] = {{0x7A, 0x5A, 0x3A, 255}, {0x3E, 0x2A, 0x19, 255}};
+  for (const auto& [x, colour] : {std::pair{27.0f, wood[0]}, std::pair{413.0f, wood[1]}}) {
+    const ImVec2 at = frame->Pos + ImVec2(x, 220) * k;
+    const SDL_Color p = screen.Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_LE(std::abs(p.r - colour.r) + std::abs(p.g - colour.g) + std::abs(p.b - colour.b), 24) << "wood at x " << x;
+  }
+  // The moulding's dark well (x 60..380, y 86..326) is covered by the picture.
+  const ImRect picture = Writing(frame, 440, ImRect(64, 90, 376, 322));
+  EXPECT_LT(screen.Count(picture, SDL_Color{0x2A, 0x24, 0x20, 255}), picture.GetArea() / 10);
+
+  const std::optional<ImRect> close = screen.Item(runtime(), frame, "###close");
+  ASSERT_TRUE(close);
+  EXPECT_TRUE(Writing(frame, 440, ImRect(40, 336, 400, 398)).Contains(*close)) << Describe(*close);
+  ImGui::GetIO().MousePos = close->GetCenter();
+  ImGui::GetIO().MouseDown[0] = true;
+  screen.Draw(runtime(), 1);
+  ImGui::GetIO().MouseDown[0] = false;
+  screen.Draw(runtime(), 1);
+  ImGui::GetIO().MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
+  EXPECT_EQ(game::PaintingRecievedMenu::Top(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paintings, PaintingLayout,
+                         ::testing::Values(PaintingCase{"EnglishWide", English, kWide},
+                                           PaintingCase{"RussianSmall", Russian, kSmall}),
                          ::testing::PrintToStringParamName());
 
 }  // namespace
