@@ -41,16 +41,30 @@ std::string TabLabel(const game::NoteData& note) {
   return label + "###note" + std::to_string(note.id);
 }
 
+// What the text box asks of the frame around it.
+struct TextBoxState {
+  bool cursorToEnd = false;  // it has just taken the keyboard: the cursor goes after the text, to write on
+  bool leave = false;        // Tab was pressed: the keyboard goes on to the buttons
+};
+
 // The text box: past the limit the characters just typed or pasted are refused,
-// wherever the cursor is; taking the keyboard, it puts the cursor after the text.
+// wherever the cursor is; Tab leaves it instead of writing a tab.
 int TextBox(ImGuiInputTextCallbackData* data) {
-  if (data->EventFlag == ImGuiInputTextFlags_CallbackAlways) {
-    bool& toEnd = *static_cast<bool*>(data->UserData);
-    if (toEnd) data->CursorPos = data->SelectionStart = data->SelectionEnd = data->BufTextLen;
-    toEnd = false;
-    return 0;
+  auto& state = *static_cast<TextBoxState*>(data->UserData);
+  switch (data->EventFlag) {
+    case ImGuiInputTextFlags_CallbackAlways:
+      if (state.cursorToEnd) data->CursorPos = data->SelectionStart = data->SelectionEnd = data->BufTextLen;
+      state.cursorToEnd = false;
+      return 0;
+    case ImGuiInputTextFlags_CallbackCharFilter:
+      if (data->EventChar != '\t') return 0;
+      state.leave = true;
+      return 1;
+    case ImGuiInputTextFlags_CallbackEdit:
+      break;
+    default:
+      return 0;
   }
-  if (data->EventFlag != ImGuiInputTextFlags_CallbackEdit) return 0;
   std::string text(data->Buf, static_cast<size_t>(data->BufTextLen));
   const size_t cursor = game::Notes::LimitInput(text, static_cast<size_t>(data->CursorPos));
   if (text.size() == static_cast<size_t>(data->BufTextLen)) return 0;
@@ -80,8 +94,7 @@ void DrawNotes(Ui& ui) {
   // The note whose tab and text box last had the keyboard: another one, or the
   // notepad coming (back) on top, takes the tab and puts the keyboard in its box.
   static int shownNote = -1;
-  // The text box taking the keyboard puts the cursor after the text, to write on.
-  static bool cursorToEnd = false;
+  static TextBoxState box;
   game::Notes* notes = OpenNotepad();
   const bool onTop = OnTop(game::Screen::Notes);
   if (!notes || !onTop) shownNote = -1;
@@ -103,20 +116,20 @@ void DrawNotes(Ui& ui) {
       }
       ImGui::EndTabBar();
     }
-    const std::string box = "##text" + std::to_string(notes->currentNote);
-    if (!onTop && ImGui::GetActiveID() == ImGui::GetID(box.c_str())) {
+    const std::string boxId = "##text" + std::to_string(notes->currentNote);
+    if (!onTop && ImGui::GetActiveID() == ImGui::GetID(boxId.c_str())) {
       // A screen came up over the notepad: the keys are its own now.
       ImGui::ClearActiveID();
       notes->SaveNote();
     }
     if (arrived && onTop) {
       ImGui::SetKeyboardFocusHere();
-      cursorToEnd = true;
+      box.cursorToEnd = true;
     }
     const ImVec2 size(-FLT_MIN, ImGui::GetTextLineHeight() * kTextLines + ImGui::GetStyle().FramePadding.y * 2);
-    if (ImGui::InputTextMultiline(box.c_str(), &notes->inputField, size,
-                                  ImGuiInputTextFlags_CallbackEdit | ImGuiInputTextFlags_CallbackAlways, TextBox,
-                                  &cursorToEnd))
+    const ImGuiInputTextFlags flags = ImGuiInputTextFlags_AllowTabInput | ImGuiInputTextFlags_CallbackCharFilter |
+                                      ImGuiInputTextFlags_CallbackEdit | ImGuiInputTextFlags_CallbackAlways;
+    if (ImGui::InputTextMultiline(boxId.c_str(), &notes->inputField, size, flags, TextBox, &box))
       notes->OnInputChanged();
     if (ImGui::IsItemDeactivatedAfterEdit()) notes->SaveNote();
     const float counter = ImGui::CalcTextSize(notes->symbolsLeft.text.c_str()).x;
@@ -124,6 +137,13 @@ void DrawNotes(Ui& ui) {
     ImGui::TextDisabled("%s", notes->symbolsLeft.text.c_str());
     const float third = (ImGui::GetContentRegionAvail().x - 2 * ImGui::GetStyle().ItemSpacing.x) / 3;
     created = Button(Localization::GetLocalized("ui_notes_new") + "###new", third);
+    if (box.leave) {
+      box.leave = false;
+      ImGui::ClearActiveID();
+      notes->SaveNote();
+      ImGui::SetFocusID(ImGui::GetItemID(), ImGui::GetCurrentWindow());
+      GImGui->NavDisableHighlight = false;
+    }
     ImGui::SameLine();
     deleted = Button(Localization::GetLocalized("ui_notes_delete") + "###delete", third);
     ImGui::SameLine();

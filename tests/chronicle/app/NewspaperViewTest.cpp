@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Frame.h"
+#include "chronicle/app/DrawnLevel.h"
 #include "game/chronicle/NewsGeneartor.h"
 #include "game/chronicle/NewsManager.h"
 #include "game/chronicle/Newspaper.h"
@@ -34,26 +34,11 @@ struct NewspaperView : ui_tests::CardLevel, ::testing::WithParamInterface<PageCa
     Run(2.5);
     game::NewsGeneartor::Instance()->StopAllRoutines();
     news = game::NewsManager::Instance();
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    picture = SDL_CreateRGBSurfaceWithFormat(0, GetParam().width, GetParam().height, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(picture);
-    frame = std::make_unique<app::Frame>(nullptr, renderer, ZENTRAVIA_SOURCE_DIR "/assets/sprites", GetParam().scale);
+    drawn = std::make_unique<chronicle_tests::DrawnLevel>(GetParam().width, GetParam().height, GetParam().scale);
   }
-  void TearDown() override {
-    frame.reset();
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(picture);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-  // ImGui settles its windows' sizes over a few frames.
-  void Draw(int frames = 3) {
-    for (int i = 0; i < frames; ++i) frame->Draw(runtime(), GetParam().width, GetParam().height, 1.0f / 30);
-  }
-  static ImGuiWindow* Shown(const char* name) {
-    ImGuiWindow* window = ImGui::FindWindowByName(name);
-    return window && window->Active ? window : nullptr;
-  }
+  void TearDown() override { drawn.reset(); }
+  void Draw(int frames = 3) { drawn->Draw(runtime(), frames); }
+  static ImGuiWindow* Shown(const char* name) { return chronicle_tests::DrawnLevel::Shown(name); }
   static ImRect Bounds(const ImGuiWindow* window) { return ImRect(window->Pos, window->Pos + window->Size); }
   ImRect Display() const {
     return ImRect(0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
@@ -76,20 +61,10 @@ struct NewspaperView : ui_tests::CardLevel, ::testing::WithParamInterface<PageCa
     EXPECT_FALSE(Bounds(window).Overlaps(Bounds(strip))) << name;
     return window;
   }
-  void ClickAt(ImVec2 at) {
-    ImGuiIO& io = ImGui::GetIO();
-    io.MousePos = at;
-    io.MouseDown[0] = true;
-    Draw(1);
-    io.MouseDown[0] = false;
-    Draw(1);
-    io.MousePos = ImVec2(-FLT_MAX, -FLT_MAX);
-  }
+  void ClickAt(ImVec2 at) { drawn->ClickAt(runtime(), at); }
 
   game::NewsManager* news = nullptr;
-  SDL_Surface* picture = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<app::Frame> frame;
+  std::unique_ptr<chronicle_tests::DrawnLevel> drawn;
 };
 
 TEST_P(NewspaperView, TheButtonStandsUnderTheHudWhileThePileHoldsAPageAndOpensIt) {
