@@ -1,10 +1,13 @@
 #include "game/characters/CharacterCatalog.h"
 
+#include "game/characters/Alien.h"
 #include "game/characters/Angel.h"
+#include "game/characters/Anonymous.h"
 #include "game/characters/Captain.h"
 #include "game/characters/Characters.h"
 #include "game/characters/Dictator.h"
 #include "game/characters/Doctor.h"
+#include "game/characters/Globalist.h"
 #include "game/characters/Joe.h"
 #include "game/characters/Journalist.h"
 #include "game/characters/Mamontov.h"
@@ -31,6 +34,9 @@ void RegisterCharacters() {
   Characters::Catalogue<Omega>();
   Characters::Catalogue<Satan>();
   Characters::Catalogue<Angel>();
+  Characters::Catalogue<Globalist>();
+  Characters::Catalogue<Anonymous>();
+  Characters::Catalogue<Alien>();
 }
 
 }  // namespace game
