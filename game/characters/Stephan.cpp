@@ -76,8 +76,10 @@ void Stephan::BuildOffers() {
 
 std::shared_ptr<Offer> Stephan::ArmyLevelOffer() const {
   const int level = Reich::instance() ? Player().armyLevel : 1;
-  return Offer::Ready(id, Localization::GetLocalized("stephan_onArmyLevelIncreased") + " " + std::to_string(level),
-                      static_cast<int>(StephanReactions::ArmyLevelIncreased));
+  // The level is the one reached when the news was queued; the words follow the language of the moment.
+  return Offer::Composed(
+      id, [level] { return Localization::GetLocalized("stephan_onArmyLevelIncreased") + " " + std::to_string(level); },
+      static_cast<int>(StephanReactions::ArmyLevelIncreased));
 }
 
 void Stephan::StartOfferByNumber(int reactionId) {

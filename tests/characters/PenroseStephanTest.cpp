@@ -395,6 +395,13 @@ TEST_F(CharacterLevel, TheArmyLevelAnnouncementNamesTheLevelReached) {
     EXPECT_EQ(queue->offers.front()->text, lead + reached);
     EXPECT_FALSE(queue->offers.front()->doTranslate);
   }
+  // A change of language reaches the announcement already waiting, and the level stays the one reached.
+  runtime().FindObjectOfType<Localization>()->SetLanguage(SystemLanguage::Russian);
+  Run(0.1);
+  const std::string russianLead = Localization::GetLocalized("stephan_onArmyLevelIncreased") + " ";
+  ASSERT_NE(russianLead, lead);
+  ASSERT_TRUE(queue->offers.front()->composeText);
+  EXPECT_EQ(queue->offers.front()->composeText(), russianLead + "3");
 }
 
 TEST_F(CharacterLevel, ThePoisonReachesJoeOnlyWhenHeIsThere) {
