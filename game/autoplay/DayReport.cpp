@@ -98,6 +98,8 @@ nlohmann::ordered_json DayReport::Summary(unsigned long long seed) {
   line["seed"] = seed;
   line["day"] = Date::Instance()->Day();
   line["ending"] = Ending();
+  // A reign ended by a message rather than an ending says which message it was.
+  if (auto* ui = LevelUI::instance(); ui && ui->endMessage.shown) line["endMessage"] = ui->endMessageKey;
   auto* queue = OffersController::Instance();
   line["offersBy"] = queue ? queue->answeredBy : std::map<std::string, int>{};
   return line;

@@ -95,6 +95,7 @@ void LevelUI::HideInformationBoeard() {
 
 void LevelUI::ShowEndMessage(const std::string& content) {
   PlaySound(SoundType::ShowOffer);
+  endMessageKey = content;
   endMessageText.text = Localization::GetLocalized(content);
   endMessage.Show();
   if (auto* date = Date::Instance()) GameServices::ReportDaysInGovernment(date->Day());

@@ -24,6 +24,7 @@ class LevelUI : public engine::Component {
   engine::Label informationBoardText;
   engine::Panel endMessage;
   engine::Label endMessageText;
+  std::string endMessageKey;  // what ended the reign without an ending: the poisoning, being the last one left
   engine::Panel nuclearButton;
   engine::Panel nuclearWarScreen;
   double nuclearWarStartedAt = -1;  // game time the "NuclearWar" animation began

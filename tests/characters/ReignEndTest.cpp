@@ -150,4 +150,13 @@ TEST_F(ReignEnd, TheRescueIsShownNextAndTheVerdictWaitsForItsAnswer) {
   }
 }
 
+// A reign can end with no ending at all (the poisoning): the summary still says what ended it.
+TEST_F(ReignEnd, APoisonedRulersReignEndsWithItsMessageInTheSummary) {
+  EXPECT_FALSE(DayReport::Summary(1).contains("endMessage"));
+  reich().PoisonedToDeath("information_finish_poisonedByDogsAndRats");
+  const auto summary = DayReport::Summary(1);
+  EXPECT_EQ(summary["ending"], "finished");
+  EXPECT_EQ(summary["endMessage"], "information_finish_poisonedByDogsAndRats");
+}
+
 }  // namespace
