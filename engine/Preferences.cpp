@@ -8,10 +8,12 @@
 
 namespace engine {
 
+namespace {
 bool FitsInt(const nlohmann::json& value) {
   if (value.is_number_unsigned()) return value.get<unsigned long long>() <= INT_MAX;
   return value.is_number_integer() && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
 }
+}  // namespace
 
 PrefMap JsonFilePreferences::Load() {
   PrefMap values;

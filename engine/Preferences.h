@@ -1,7 +1,6 @@
 #pragma once
 #include <map>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,9 +9,6 @@
 namespace engine {
 
 using PrefValue = std::variant<int, std::string>;
-
-// A JSON integer that fits the 32 bits of a stored value; a wider one would wrap round into another.
-bool FitsInt(const nlohmann::json& value);
 using PrefMap = std::map<std::string, PrefValue>;
 
 // Where preferences live between runs.

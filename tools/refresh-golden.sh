@@ -11,7 +11,6 @@ trap 'rm -rf "$data"' EXIT
 while read -r file options; do
   case "$file" in "" | "#"*) continue ;; esac
   # $options unquoted: its words are the command line
-  # each reign from an empty folder, as the test plays them
-  "$build/app/zentravia" --headless $options --data-dir "$data/$file" >"tests/golden/$file"
+  "$build/app/zentravia" --headless $options --data-dir "$data" >"tests/golden/$file"
   echo "tests/golden/$file"
 done <tests/golden/runs.txt

@@ -7,6 +7,7 @@
 
 #include "game/characters/OffersController.h"
 #include "game/chronicle/NewsManager.h"
+#include "game/chronicle/PresidentOffice.h"
 #include "game/core/LevelController.h"
 #include "game/map/Hex.h"
 #include "game/map/Map.h"
@@ -26,7 +27,7 @@
 namespace game {
 
 namespace {
-enum Closable { kNone, kGender, kBoard, kNewDay, kNewspaper, kHiddenCard, kCard, kNewsPile };
+enum Closable { kNone, kGender, kBoard, kNewDay, kNewspaper, kHiddenCard, kCard, kNewsPile, kOffice };
 
 int OpenClosable() {
   auto* ui = LevelUI::instance();
@@ -35,6 +36,7 @@ int OpenClosable() {
   if (auto* menu = NewDayMenu::instance(); menu && menu->newDayMenu.shown) return kNewDay;
   auto* news = engine::Runtime::Current().FindObjectOfType<NewsManager>();
   if (news && news->OpenPage()) return kNewspaper;
+  if (auto* office = PresidentOffice::Find(); office && office->office.shown) return kOffice;
   auto* card = OfferUI::instance();
   if (card && card->showOfferButton.shown) return kHiddenCard;
   if (card && card->offerMenu.shown) return kCard;
@@ -88,8 +90,20 @@ engine::Routine AutoPlayer::Close(int what, double delay) {
     case kNewspaper: engine::Runtime::Current().FindObjectOfType<NewsManager>()->ShowNextNewspaper(); break;
     case kNewsPile: engine::Runtime::Current().FindObjectOfType<NewsManager>()->NewsClick(); break;
     case kCard: Answer(); break;
+    case kOffice: ReadTheOffice(); break;
     default: break;
   }
+}
+
+// In the office the player reads the pile page by page, then goes back to work.
+void AutoPlayer::ReadTheOffice() {
+  auto* office = PresidentOffice::Find();
+  if (office->CurrentReport())
+    office->CloseReport();
+  else if (office->reportPageButton.shown)
+    office->ShowReport();
+  else
+    office->LeaveOffice();
 }
 
 void AutoPlayer::Answer() {

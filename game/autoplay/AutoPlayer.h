@@ -33,6 +33,7 @@ class AutoPlayer : public engine::Component {
  private:
   engine::Routine Close(int what, double delay);
   void Answer();
+  void ReadTheOffice();
   void WatchCard();
   void March();
   engine::RoutineHandle marching_;

@@ -3,6 +3,7 @@
 #include "game/characters/Dealings.h"
 #include "game/characters/OffersController.h"
 #include "game/core/Extensions.h"
+#include "game/chronicle/PresidentOffice.h"
 #include "game/chronicle/ReportController.h"
 #include "game/core/Date.h"
 #include "game/core/LevelController.h"
@@ -158,6 +159,8 @@ void Mamontov::React(int requestID, bool isAllowed) {
     case R::ReportImplementHikiTax:
       AddReclusesReport();
       StartRoutine(ReclusesTaxDecision());
+      // Accepted, the minister walks the ruler to the office to read it at once.
+      if (auto* office = PresidentOffice::Find(); office && isAllowed) office->EnterOffice();
       break;
     case R::ImportMigrants:
       if (isAllowed) StartRoutine(Migrants());

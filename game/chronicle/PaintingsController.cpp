@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "game/audio/LevelAudio.h"
+#include "game/chronicle/PresidentOffice.h"
 #include "game/persistence/Localization.h"
 #include "game/persistence/SaveLoadData.h"
 #include "game/state/Reich.h"
@@ -58,8 +60,41 @@ void PaintingsController::ShowPaintingRecievedMenu(PaintingTypes type) {
 const Painting* PaintingsController::GetSelectedPainting() const {
   auto it = std::find_if(paintings.begin(), paintings.end(),
                          [this](const Painting& p) { return p.Id() == selectedPainting; });
-  if (it != paintings.end()) return &*it;
-  return paintings.empty() ? nullptr : &paintings.front();
+  return it != paintings.end() && it->isOwned ? &*it : nullptr;
+}
+
+bool PaintingsController::Owns(int id) const {
+  return std::any_of(paintings.begin(), paintings.end(), [id](const Painting& p) { return p.Id() == id && p.isOwned; });
+}
+
+void PaintingsController::ClickSelect() {
+  if (paintingSelectPanel.shown) return ClickHide();
+  PlaySound(SoundType::Click);
+  paintingSelectPanel.Show();
+  thumbnails.clear();
+  for (const Painting& p : GetOwnedPaintings()) thumbnails.push_back(p.paintingType);
+}
+
+void PaintingsController::ClickHide() {
+  PlaySound(SoundType::ClickDecline);
+  HideSelectMenu();
+}
+
+void PaintingsController::HideSelectMenu() {
+  paintingSelectPanel.Hide();
+  thumbnails.clear();
+}
+
+void PaintingsController::PickItem(int id) {
+  if (!Owns(id)) {
+    engine::Log::Warning("The office cannot hang painting " + std::to_string(id) + ": the player does not own it");
+    return;
+  }
+  PlaySound(SoundType::Click);
+  selectedPainting = id;
+  if (auto* office = PresidentOffice::Find()) office->OnSelectedNewPainting();
+  // Like a win, a choice is kept even if the game is killed a moment later.
+  SaveLoadData::SavePaintings();
 }
 
 std::vector<Painting> PaintingsController::GetOwnedPaintings() const {

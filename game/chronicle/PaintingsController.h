@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/AutoCleanupSingleton.h"
+#include "engine/Widgets.h"
 
 namespace game {
 
@@ -22,16 +23,29 @@ struct Painting {
 class PaintingsController : public engine::AutoCleanupSingleton<PaintingsController> {
   Z_COMPONENT(PaintingsController)
  public:
+  // No painting hangs: the walls wait for the first one won.
+  static constexpr int kNoPainting = -1;
+
   std::vector<Painting> paintings;  // indexed by PaintingTypes value
-  int selectedPainting = 0;
+  int selectedPainting = kNoPainting;
+  engine::Panel paintingSelectPanel;
+  std::vector<PaintingTypes> thumbnails;  // the picker's choices, one per painting owned
 
   // A painting is won once: the first win hangs it, announces it and writes it to
   // disk at once, so a game killed a moment later keeps it.
   void UnlockPainting(PaintingTypes type);
   void ShowPaintingRecievedMenu(PaintingTypes type);
-  // The painting hung in the office (null only if the collection is empty).
+  // The painting hung in the office; null when none is, or when the one named is not the player's.
   const Painting* GetSelectedPainting() const;
   std::vector<Painting> GetOwnedPaintings() const;
+  bool Owns(int id) const;
+
+  // The picker under the hung painting: a click opens it, the next closes it.
+  void ClickSelect();
+  void ClickHide();
+  void HideSelectMenu();
+  // The player hangs one of his paintings; the choice is written to disk at once.
+  void PickItem(int id);
 
  protected:
   void Awake() override;

@@ -10,17 +10,19 @@ namespace game {
 struct Report {
   Report(std::string title_, std::string text_, std::string by_ = "");
   std::string title, text, by, date;
+  bool operator==(const Report&) const = default;
 };
 
-// The pile of reports waiting in the office, in arrival order.
+// The pile of reports waiting in the office, in arrival order. Reports live only
+// in the level: whatever is unread when it ends is lost.
 class ReportController : public engine::AutoCleanupSingleton<ReportController> {
   Z_COMPONENT(ReportController)
  public:
   std::vector<Report> reports;
-  void AddReport(Report newReport) { reports.push_back(std::move(newReport)); }
-  void RemoveReport(size_t index) {
-    if (index < reports.size()) reports.erase(reports.begin() + static_cast<long>(index));
-  }
+  // A report lands on the pile, and the office shows that something waits.
+  void AddReport(Report newReport);
+  // The first report like this one leaves the pile (two alike are one to the reader).
+  void RemoveReport(const Report& oldReport);
 };
 
 }  // namespace game

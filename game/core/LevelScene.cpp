@@ -12,6 +12,7 @@
 #include "game/chronicle/NewsGeneartor.h"
 #include "game/chronicle/NewsManager.h"
 #include "game/chronicle/PaintingsController.h"
+#include "game/chronicle/PresidentOffice.h"
 #include "game/characters/Characters.h"
 #include "game/chronicle/ReportController.h"
 #include "game/core/Date.h"
@@ -65,6 +66,7 @@ void BuildLevelScene(engine::Scene& scene) {
   ui.AddComponent<EndingsLevelUI>();
   ui.AddComponent<IndicatorUI>();
   ui.AddComponent<OfferUI>();
+  ui.AddComponent<PresidentOffice>();
   // The queue looks the card up when it is made.
   scene.CreateObject("Offers").AddComponent<OffersController>();
 

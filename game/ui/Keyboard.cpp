@@ -2,6 +2,7 @@
 
 #include "game/chronicle/NewsManager.h"
 #include "game/chronicle/Notes.h"
+#include "game/chronicle/PresidentOffice.h"
 #include "game/core/Date.h"
 #include "game/map/MapNavigation.h"
 #include "game/ui/LevelUI.h"
@@ -60,6 +61,7 @@ void PressEscape() {
       break;
     case Screen::Newspaper: return NewsManager::Instance()->CloseNews();
     case Screen::Notes: return Notes::Instance()->HideNotes();
+    case Screen::Office: return PresidentOffice::Find()->Back();
     case Screen::Card: break;
   }
   if (pause) pause->SwitchPause();

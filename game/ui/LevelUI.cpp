@@ -4,6 +4,7 @@
 #include "game/characters/OffersController.h"
 #include "game/chronicle/NewsManager.h"
 #include "game/chronicle/Notes.h"
+#include "game/chronicle/PresidentOffice.h"
 #include "game/core/Date.h"
 #include "game/core/LevelController.h"
 #include "game/persistence/Localization.h"
@@ -35,6 +36,7 @@ Screen LevelUI::TopScreen() {
     return Screen::Newspaper;
   if (auto* notes = engine::Runtime::Current().FindObjectOfType<Notes>(); notes && notes->notesUI.shown)
     return Screen::Notes;
+  if (auto* office = PresidentOffice::Find(); office && office->office.shown) return Screen::Office;
   if (auto* card = OfferUI::instance(); card && card->offerMenu.shown) return Screen::Card;
   return Screen::Map;
 }
