@@ -8,12 +8,10 @@
 
 namespace engine {
 
-namespace {
 bool FitsInt(const nlohmann::json& value) {
   if (value.is_number_unsigned()) return value.get<unsigned long long>() <= INT_MAX;
   return value.is_number_integer() && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
 }
-}  // namespace
 
 PrefMap JsonFilePreferences::Load() {
   PrefMap values;
@@ -68,7 +66,8 @@ void JsonFilePreferences::Save(const PrefMap& values) {
     else
       doc[key] = std::get<std::string>(value);
   }
-  Files::WriteAtomic(path_, doc.dump(2) + "\n");
+  // A text that is not UTF-8 is written with replacement marks rather than lose every setting with it.
+  Files::WriteAtomic(path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 Preferences::Preferences(std::unique_ptr<PreferencesBackend> backend)
