@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +10,9 @@
 namespace engine {
 
 using PrefValue = std::variant<int, std::string>;
+
+// A JSON integer that fits the 32 bits of a stored value; a wider one would wrap round into another.
+bool FitsInt(const nlohmann::json& value);
 using PrefMap = std::map<std::string, PrefValue>;
 
 // Where preferences live between runs.

@@ -5,18 +5,39 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "game/chronicle/PaintingsController.h"
 
 namespace game {
 
-std::string SaveLoadData::UserFolder() {
-  std::string user = engine::Runtime::Current().prefs.GetString("SteamUserID");
-  // The folder name comes from outside the game: it may name a folder, not a path,
-  // and no control character (a NUL would cut the path short where the system reads it).
-  const bool plain = std::none_of(user.begin(), user.end(), [](char c) {
-    return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+namespace {
+
+// The longest file name the common file systems allow.
+constexpr size_t kLongestFolderName = 255;
+
+// The user folder comes from outside the game: it may name one folder in the data
+// folder and nothing else. A separator or ".." would climb out of it, a drive
+// letter or a colon means another place on some systems, and a control character
+// (a NUL above all) cuts or bends the path where the system reads it.
+bool IsPlainFolderName(const std::string& name) {
+  if (name.empty() || name == "." || name.size() > kLongestFolderName || name.find("..") != std::string::npos)
+    return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
   });
-  if (!plain || user == "." || user == "..") {
+}
+
+bool IsInt32(const nlohmann::json& record, const char* member) {
+  return record.contains(member) && engine::FitsInt(record.at(member));
+}
+
+}  // namespace
+
+std::string SaveLoadData::UserFolder() {
+  const auto& prefs = engine::Runtime::Current().prefs;
+  if (!prefs.HasKey("SteamUserID")) return {};
+  std::string user = prefs.GetString("SteamUserID");
+  if (!IsPlainFolderName(user)) {
     engine::Log::Error("SteamUserID is not a plain folder name; the save files stay in the data folder");
     return {};
   }
@@ -41,8 +62,8 @@ void SaveLoadData::SavePaintings() {
   std::string path = GetPath("Paintings");
   // A file that could not be read, nor moved aside, is still the player's: it is never written over.
   if (engine::Files::Exists(path) && !ParsePaintings(engine::Files::Read(path))) {
-    engine::Log::Error("The paintings file " + path + " could not be read and stays as it is; the paintings are saved to " +
-                       path + ".new");
+    engine::Log::Error("The paintings file " + path +
+                       " could not be read and stays as it is; the paintings are saved to " + path + ".new");
     path += ".new";
   }
   engine::Files::WriteAtomic(path, record.dump() + "\n");
@@ -51,15 +72,24 @@ void SaveLoadData::SavePaintings() {
 std::optional<LevelData> SaveLoadData::ParsePaintings(const std::optional<std::string>& text) {
   const auto doc = nlohmann::json::parse(text.value_or(""), nullptr, false);
   if (!(doc.is_object() && doc.contains("class") && doc.at("class") == "LevelData" && doc.contains("paintings") &&
-        doc["paintings"].is_array() && doc.contains("selectedPainting") && doc["selectedPainting"].is_number_integer()))
+        doc["paintings"].is_array() && IsInt32(doc, "selectedPainting")))
     return std::nullopt;
   LevelData data;
   data.selectedPainting = doc["selectedPainting"].get<int>();
   for (auto& p : doc["paintings"]) {
-    if (!p.is_object() || !p.contains("isOwned") || !p["isOwned"].is_boolean() || !p.contains("id") ||
-        !p["id"].is_number_integer())
+    if (!p.is_object() || !p.contains("isOwned") || !p["isOwned"].is_boolean() || !IsInt32(p, "id"))
       return std::nullopt;
-    data.paintings.push_back({p["isOwned"].get<bool>(), p["id"].get<int>()});
+    const PaintingData saved{p["isOwned"].get<bool>(), p["id"].get<int>()};
+    auto same = std::find_if(data.paintings.begin(), data.paintings.end(),
+                             [&](const PaintingData& known) { return known.id == saved.id; });
+    if (same == data.paintings.end()) {
+      data.paintings.push_back(saved);
+      continue;
+    }
+    // The game lists a painting once; of two entries, a painting won is never lost to the other.
+    engine::Log::Warning("The paintings file lists painting " + std::to_string(saved.id) + " twice; it is owned if " +
+                         "either entry says so");
+    same->isOwned = same->isOwned || saved.isOwned;
   }
   return data;
 }

@@ -10,22 +10,14 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "support/EnvironmentVariable.h"
 #include "support/TestRuntime.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable (or unsets it, given nothing) while it lives.
-struct EnvironmentVariable {
-  EnvironmentVariable(const char* name, std::optional<std::string> value) : name(name) {
-    if (const char* old = std::getenv(name)) previous = old;
-    value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
-  }
-  ~EnvironmentVariable() { previous ? ::setenv(name, previous->c_str(), 1) : ::unsetenv(name); }
-  const char* name;
-  std::optional<std::string> previous;
-};
+using testing_support::EnvironmentVariable;
 
 // Every folder and file below `root`, with the files' bytes.
 std::map<std::string, std::string> Snapshot(const fs::path& root) {
