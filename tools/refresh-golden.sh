@@ -11,6 +11,7 @@ trap 'rm -rf "$data"' EXIT
 while read -r file options; do
   case "$file" in "" | "#"*) continue ;; esac
   # $options unquoted: its words are the command line
-  "$build/app/zentravia" --headless $options --data-dir "$data" >"tests/golden/$file"
+  # each reign from an empty folder, as the test plays them
+  "$build/app/zentravia" --headless $options --data-dir "$data/$file" >"tests/golden/$file"
   echo "tests/golden/$file"
 done <tests/golden/runs.txt

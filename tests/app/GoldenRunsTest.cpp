@@ -44,7 +44,8 @@ TEST(GoldenRuns, TheProgramPrintsTheKeptReignsByteForByte) {
     if (!(words >> file) || file[0] == '#') continue;
     std::vector<std::string> args{"--headless"};
     for (std::string word; words >> word;) args.push_back(word);
-    args.insert(args.end(), {"--data-dir", data.string()});
+    // Each reign starts from an empty folder: a painting one of them wins must not change the next.
+    args.insert(args.end(), {"--data-dir", (data / file).string()});
     app_tests::CommandLine command(args);
     std::ostringstream out, err;
     {
