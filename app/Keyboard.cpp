@@ -30,6 +30,8 @@ std::optional<game::Key> GameKey(SDL_Keycode code) {
     case SDLK_KP_MINUS: return game::Key::ZoomOut;
     case SDLK_a: return game::Key::Decline;
     case SDLK_d: return game::Key::Accept;
+    case SDLK_p: return game::Key::Politics;
+    case SDLK_c: return game::Key::Compass;
     default: return std::nullopt;
   }
 }

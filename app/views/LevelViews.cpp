@@ -8,12 +8,15 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawHud(ui, sprite);
   DrawNewsButton(ui, sprite);
   DrawNotesButton(ui);
+  DrawPoliticsDesk(ui);
   DrawMapViews(ui);
   DrawNuclearWar(ui);
   DrawEndingNotice(ui);
   DrawOfferCard(ui, sprite);
   DrawNotes(ui);
   DrawNewspaper(ui, sprite);
+  DrawPoliticsMenu(ui);
+  DrawCompassMenu(ui);
   DrawNewDayMenu(ui, sprite);
   DrawInformationBoard(ui, sprite);
   DrawPaintingRecieved(ui, sprite);

@@ -31,6 +31,10 @@ void DrawNewspaper(Ui& ui, SpriteLookup sprite);
 // The notepad: its button under the newspapers', and the notepad itself.
 void DrawNotesButton(Ui& ui);
 void DrawNotes(Ui& ui);
+// Foreign affairs: the desk at the right edge, a neighbour's politics, the compass.
+void DrawPoliticsDesk(Ui& ui);
+void DrawPoliticsMenu(Ui& ui);
+void DrawCompassMenu(Ui& ui);
 void DrawStateTelevision(Ui& ui, StateTelevision& television);
 // The map's own interface: the floating damage numbers and the tapped hex's panel.
 void DrawMapViews(Ui& ui);

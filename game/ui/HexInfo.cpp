@@ -12,7 +12,7 @@
 #include "game/persistence/Localization.h"
 #include "game/state/AState.h"
 #include "game/state/Reich.h"
-#include "game/ui/LevelUI.h"
+#include "game/ui/PoliticsMenu.h"
 
 namespace game {
 
@@ -111,8 +111,7 @@ engine::Routine HexInfo::ExpoldeDleyed(double deltaTime, engine::Ref<Hex> hex) {
 
 void HexInfo::ShowPoliticsManagement() {
   if (!selectedHex || !selectedHex->state) return;
-  // Until the politics menu opens its doors, the state's own account stands in for it.
-  if (auto* ui = LevelUI::instance()) ui->ShowInformationBoard(selectedHex->state->GetDescription(false), false);
+  PoliticsMenu::Instance()->Show(selectedHex->state);
 }
 
 }  // namespace game

@@ -5,16 +5,19 @@
 #include "game/chronicle/PresidentOffice.h"
 #include "game/core/Date.h"
 #include "game/map/MapNavigation.h"
+#include "game/ui/CompassMenu.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/NewDayMenu.h"
 #include "game/ui/OfferUI.h"
 #include "game/ui/PaintingRecievedMenu.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/PoliticsMenu.h"
 
 namespace game {
 
 void Keyboard::Press(Key key) {
   if (key == Key::Escape) return PressEscape();
+  if (key == Key::Politics || key == Key::Compass) return PressPolitics(key);
   switch (LevelUI::TopScreen()) {
     case Screen::Card:
       if (key == Key::Left || key == Key::Decline) OfferUI::instance()->ClickedCancel();
@@ -25,6 +28,15 @@ void Keyboard::Press(Key key) {
       return;
     default: return;  // a window that wants an answer is answered by its buttons
   }
+}
+
+// P opens the neighbours' politics, west first, and passes on to the next one; C
+// opens the compass. Both wait while any other window wants an answer.
+void Keyboard::PressPolitics(Key key) {
+  const Screen top = LevelUI::TopScreen();
+  const bool free = top == Screen::Map || top == Screen::Card;
+  if (key == Key::Compass && free) return CompassMenu::Instance()->ClickShowCompass();
+  if (key == Key::Politics && (free || top == Screen::Politics)) PoliticsMenu::Instance()->ShowNext();
 }
 
 void Keyboard::Release(Key key) { mapHolds_[static_cast<size_t>(key)] = false; }
@@ -61,6 +73,8 @@ void PressEscape() {
       break;
     case Screen::Newspaper: return NewsManager::Instance()->CloseNews();
     case Screen::Notes: return Notes::Instance()->HideNotes();
+    case Screen::Politics: return PoliticsMenu::Instance()->Hide();
+    case Screen::Compass: return CompassMenu::Instance()->HideCompass();
     case Screen::Office: return PresidentOffice::Find()->Back();
     case Screen::Card: break;
   }

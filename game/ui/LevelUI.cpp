@@ -9,11 +9,13 @@
 #include "game/core/LevelController.h"
 #include "game/persistence/Localization.h"
 #include "game/platform/GameServices.h"
+#include "game/ui/CompassMenu.h"
 #include "game/ui/FinishMenu.h"
 #include "game/ui/NewDayMenu.h"
 #include "game/ui/OfferUI.h"
 #include "game/ui/PaintingRecievedMenu.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/PoliticsMenu.h"
 #include "game/ui/TextReveal.h"
 
 namespace game {
@@ -32,6 +34,10 @@ Screen LevelUI::TopScreen() {
   if (PaintingRecievedMenu::Top()) return Screen::Painting;
   if (ui && ui->informationBoard.shown) return Screen::Board;
   if (auto* menu = NewDayMenu::instance(); menu && menu->newDayMenu.shown) return Screen::NewDay;
+  if (auto* compass = engine::Runtime::Current().FindObjectOfType<CompassMenu>(); compass && compass->compassMenu.shown)
+    return Screen::Compass;
+  if (auto* politics = engine::Runtime::Current().FindObjectOfType<PoliticsMenu>(); politics && politics->menu.shown)
+    return Screen::Politics;
   if (auto* news = engine::Runtime::Current().FindObjectOfType<NewsManager>(); news && news->OpenPage())
     return Screen::Newspaper;
   if (auto* notes = engine::Runtime::Current().FindObjectOfType<Notes>(); notes && notes->notesUI.shown)

@@ -6,6 +6,7 @@
 #include "game/core/LevelController.h"
 #include "game/state/Society.h"
 #include "game/ui/HexInfo.h"
+#include "game/ui/PoliticsMenu.h"
 #include "game/units/Solider.h"
 #include "map/MapTestSupport.h"
 
@@ -169,14 +170,14 @@ TEST_F(Panel, DemolishClearsAtOnceExplodesLaterAndCloses) {
   EXPECT_EQ(explosions(), 1);
 }
 
-TEST_F(Panel, PoliticsShowsTheStatesOwnAccount) {
+TEST_F(Panel, PoliticsOpensTheMenuOfTheGovernmentsState) {
   At(5, 0)->Build("Government_Dystopia");
   info->ShowHexInfo(At(5, 0), 5.32);
   ASSERT_TRUE(info->politicsButton.shown);
   info->ShowPoliticsManagement();
-  Run(0.1);
-  EXPECT_TRUE(ui->informationBoard.shown);
-  EXPECT_EQ(ui->informationBoardText.text, dystopia->GetDescription(false));
+  auto* politics = game::PoliticsMenu::Instance();
+  EXPECT_TRUE(politics->menu.shown);
+  EXPECT_EQ(politics->state.get(), dystopia);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/AutoCleanupSingleton.h"
+#include "engine/Widgets.h"
+#include "game/ui/PoliticalCompassUI.h"
+
+namespace game {
+
+class PoliticalCompass;
+
+// Where the ruler stands: the state's course on one tab, what society thinks on
+// the other. While it is open no visitor is shown in.
+class CompassMenu : public engine::AutoCleanupSingleton<CompassMenu> {
+  Z_COMPONENT(CompassMenu)
+ public:
+  static constexpr const char* keyPrefix = "ui_compass_tab_";
+
+  engine::Panel compassMenu;
+  PoliticalCompassUI commonCompassUI{0, 0};
+  engine::Label title;
+  engine::Label description;
+  std::vector<std::string> tabs;  // the tab bar's keys, in order; labelled by keyPrefix + key
+  std::string currentTab;
+
+  void ClickShowCompass();
+  void SwitchTab(const std::string& key);
+  void SetContent(const std::string& key);
+  void Render(const PoliticalCompass& compass);
+  void HideCompass();
+  // A tab's label in the language now spoken; a click on it plays its tiny click and switches.
+  static std::string TabLabel(const std::string& key);
+  void ClickTab(const std::string& key);
+
+ protected:
+  void Awake() override;
+
+ private:
+  bool holdsOffers_ = false;  // the menu keeps the card back
+};
+
+}  // namespace game
