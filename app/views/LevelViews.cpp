@@ -8,11 +8,13 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawHud(ui, sprite);
   DrawNewsButton(ui, sprite);
   DrawNotesButton(ui);
+  DrawOfficeButton(ui);
   DrawPoliticsDesk(ui);
   DrawMapViews(ui);
   DrawNuclearWar(ui);
   DrawEndingNotice(ui);
   DrawOfferCard(ui, sprite);
+  DrawOffice(ui, sprite);
   DrawNotes(ui);
   DrawNewspaper(ui, sprite);
   DrawPoliticsMenu(ui);

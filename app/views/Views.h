@@ -31,6 +31,9 @@ void DrawNewspaper(Ui& ui, SpriteLookup sprite);
 // The notepad: its button under the newspapers', and the notepad itself.
 void DrawNotesButton(Ui& ui);
 void DrawNotes(Ui& ui);
+// The president's office: its button beside the HUD strip, and the room.
+void DrawOfficeButton(Ui& ui);
+void DrawOffice(Ui& ui, SpriteLookup sprite);
 // Foreign affairs: the desk at the right edge, a neighbour's politics, the compass.
 void DrawPoliticsDesk(Ui& ui);
 void DrawPoliticsMenu(Ui& ui);
