@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "game/Game.h"
 #include "game/persistence/Localization.h"
+#include "game/ui/Tutorial.h"
 
 namespace app {
 
@@ -29,6 +30,8 @@ GameRuntime::GameRuntime(const Options& options, const Paths& paths, bool intera
   game::ResetProgram();
   runtime = std::make_unique<engine::Runtime>(std::move(o));
   runtime->resources.AddRoot(ZENTRAVIA_GENERATED_ASSETS_DIR);
+  // Only the window has a player to teach the first steps to.
+  game::Tutorial::isPlayerAtTheKeys = interactive;
   if (interactive) {
     audio = std::make_unique<SdlAudio>(runtime->resources);
     http = std::make_unique<CurlHttp>();

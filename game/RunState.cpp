@@ -7,6 +7,7 @@
 #include "game/core/Player.h"
 #include "game/core/Settings.h"
 #include "game/persistence/Localization.h"
+#include "game/ui/Tutorial.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ void ResetProgram() {
   Settings::_currentLanguage = SystemLanguage::English;
   Music::isSoundEnabled = 0;
   Player::_gender = GenderType::None;
+  // The program's window says so when it opens; nothing else teaches.
+  Tutorial::isPlayerAtTheKeys = false;
   // No screen changes the configuration; a test may.
   GameConfig::inputedSelfName.clear();
   GameConfig::mapSize = MapSize::Medium;

@@ -25,6 +25,7 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawGenderMenu(ui);
   DrawEndMessage(ui, sprite);
   DrawFinishMenu(ui);
+  DrawTutorial(ui);
   DrawPauseMenu(ui);
   EndLevelFrame();
 }

@@ -38,6 +38,8 @@ void DrawOffice(Ui& ui, SpriteLookup sprite);
 void DrawPoliticsDesk(Ui& ui);
 void DrawPoliticsMenu(Ui& ui);
 void DrawCompassMenu(Ui& ui);
+// The lessons at a level's start.
+void DrawTutorial(Ui& ui);
 void DrawStateTelevision(Ui& ui, StateTelevision& television);
 // The map's own interface: the floating damage numbers and the tapped hex's panel.
 void DrawMapViews(Ui& ui);

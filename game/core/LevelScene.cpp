@@ -37,6 +37,7 @@
 #include "game/ui/LevelUI.h"
 #include "game/ui/NewDayMenu.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/Tutorial.h"
 
 namespace game {
 
@@ -66,6 +67,7 @@ void BuildLevelScene(engine::Scene& scene) {
   ui.AddComponent<EndingsLevelUI>();
   ui.AddComponent<IndicatorUI>();
   ui.AddComponent<OfferUI>();
+  ui.AddComponent<Tutorial>();
   ui.AddComponent<PresidentOffice>();
   // The queue looks the card up when it is made.
   scene.CreateObject("Offers").AddComponent<OffersController>();

@@ -11,6 +11,7 @@
 #include "game/ui/OfferUI.h"
 #include "game/ui/PaintingRecievedMenu.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/Tutorial.h"
 #include "game/ui/PoliticsMenu.h"
 
 namespace game {
@@ -55,6 +56,7 @@ void Keyboard::Feed(engine::Input& input) {
 void PressEscape() {
   auto* pause = PauseMenu::instance();
   switch (LevelUI::TopScreen()) {
+    case Screen::Tutorial: return Tutorial::Instance()->SkipTutorial();
     case Screen::Pause: return pause->SwitchPause();
     case Screen::Finish:
     case Screen::EndMessage:

@@ -17,16 +17,19 @@
 #include "game/ui/PauseMenu.h"
 #include "game/ui/PoliticsMenu.h"
 #include "game/ui/TextReveal.h"
+#include "game/ui/Tutorial.h"
 
 namespace game {
 
 LevelUI* LevelUI::instance() { return engine::Runtime::Current().FindObjectOfType<LevelUI>(); }
 
-// The pause lies over everything; the end of a reign and the ruler's question over
+// The lessons of a level's start lie under the pause. The pause lies over everything; the end of a reign and the ruler's question over
 // any notice; a painting just won over a notice; a notice over the morning report; all of them over the newspaper,
 // which the player opens over the card, as the notepad.
 Screen LevelUI::TopScreen() {
   if (auto* pause = PauseMenu::instance(); pause && pause->isPaused) return Screen::Pause;
+  if (auto* tutorial = engine::Runtime::Current().FindObjectOfType<Tutorial>(); tutorial && tutorial->tutorial.shown)
+    return Screen::Tutorial;
   if (auto* finish = FinishMenu::instance(); finish && finish->loseMenu.shown) return Screen::Finish;
   auto* ui = instance();
   if (ui && ui->endMessage.shown) return Screen::EndMessage;
