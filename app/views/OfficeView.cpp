@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/views/Focus.h"
 #include "app/views/Views.h"
@@ -58,17 +59,18 @@ void Picture(SpriteLookup& sprite, float k, const Box& frameBox, const Box& box,
 // A button on the desk: its picture, its caption under it (moved by `shift` art pixels,
 // none when empty), and what it does as its tooltip.
 bool DeskButton(SpriteLookup& sprite, float k, float x, const char* art, const std::string& tooltip,
-                std::optional<std::string> caption = std::nullopt, float shift = 0) {
+                std::vector<ImGuiID>& stops, std::optional<std::string> caption = std::nullopt, float shift = 0) {
   if (!caption) caption = tooltip;
+  bool pressed = false;
   const float size = kDeskButton * k;
   ImGui::SetCursorPos(At(k, x, kDeskTop));
-  bool pressed;
   if (ImTextureID texture = sprite(art, size))
     pressed = ImGui::ImageButton(texture, ImVec2(size, size), ImVec2(0, 0), ImVec2(1, 1), static_cast<int>(4 * k),
                                  ImVec4(0, 0, 0, 0));
   else
     pressed = ImGui::Button(tooltip.c_str(), ImVec2(size, size));
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tooltip.c_str());
+  stops.push_back(ImGui::GetItemID());
   if (caption->empty()) return pressed;
   const float width = ImGui::CalcTextSize(caption->c_str()).x;
   ImGui::SetCursorPos(ImVec2((x + shift + kDeskButton / 2) * k - width / 2, kDeskLabel * k));
@@ -93,7 +95,22 @@ void Marker(float k, float x, size_t waiting) {
 struct Pressed {
   bool painting = false, reports = false, notes = false, previous = false, next = false, leave = false;
   int picked = -1;
+  std::vector<ImGuiID> stops;  // what Tab walks through, in order
 };
+
+// Tab (Shift+Tab backwards) moves the keyboard along the room's controls, since
+// this ImGui tabs only between text boxes; the arrows still move as ImGui likes.
+void TabThrough(const std::vector<ImGuiID>& stops) {
+  const int tab = ImGui::GetKeyIndex(ImGuiKey_Tab);
+  if (stops.empty() || tab < 0 || !ImGui::IsKeyPressed(tab)) return;
+  ImGuiContext& g = *GImGui;
+  const auto at = std::find(stops.begin(), stops.end(), g.NavId);
+  const int count = static_cast<int>(stops.size());
+  int next = at == stops.end() ? 0 : static_cast<int>(at - stops.begin()) + (ImGui::GetIO().KeyShift ? -1 : 1);
+  next = (next + count) % count;
+  ImGui::SetFocusID(stops[static_cast<size_t>(next)], ImGui::GetCurrentWindow());
+  g.NavDisableHighlight = false;
+}
 
 void Shelf(SpriteLookup& sprite, float k, const game::PaintingsController& gallery, Pressed& pressed) {
   if (!gallery.paintingSelectPanel.shown) return;
@@ -117,6 +134,7 @@ void Shelf(SpriteLookup& sprite, float k, const game::PaintingsController& galle
       chosen = ImGui::Button(painting.GetName().c_str(), size);
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", painting.GetName().c_str());
     if (chosen) pressed.picked = painting.Id();
+    pressed.stops.push_back(ImGui::GetItemID());
     ImGui::PopID();
     x += kThumbWidth + gap;
   }
@@ -134,7 +152,12 @@ void Room(Ui& ui, SpriteLookup& sprite, game::PresidentOffice& office, game::Pai
 
   // The number of the office: one per reign played to its end.
   const std::string number = Localization::GetLocalized("ui_office_number") + " " + office.officeNumber.text;
+  // In the title's type if it fits on the plate, else in the text's.
   ImGui::PushFont(ui.title);
+  if (ImGui::CalcTextSize(number.c_str()).x > (kNumber.w - 8) * k) {
+    ImGui::PopFont();
+    ImGui::PushFont(ImGui::GetIO().FontDefault ? ImGui::GetIO().FontDefault : ImGui::GetIO().Fonts->Fonts[0]);
+  }
   const ImVec2 numberSize = ImGui::CalcTextSize(number.c_str());
   list->AddText(ImVec2(origin.x + (kNumber.x + kNumber.w / 2) * k - numberSize.x / 2,
                        origin.y + (kNumber.y + kNumber.h / 2) * k - numberSize.y / 2),
@@ -155,6 +178,7 @@ void Room(Ui& ui, SpriteLookup& sprite, game::PresidentOffice& office, game::Pai
   pressed.painting = ImGui::InvisibleButton("##painting", ImVec2(kPaintingFrame.w * k, kPaintingFrame.h * k));
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", Localization::GetLocalized("ui_office_paintings").c_str());
   DefaultFocus();
+  pressed.stops.push_back(ImGui::GetItemID());
   if (office.rightPicture.titlePlate.shown) {
     ImGui::SetCursorPos(At(k, kTitlePlate.x, kTitlePlate.y));
     if (ImTextureID plate = sprite("office_title_plate", kTitlePlate.w * k))
@@ -169,18 +193,22 @@ void Room(Ui& ui, SpriteLookup& sprite, game::PresidentOffice& office, game::Pai
 
   // The desk: the pile, the notepad, the music, the way out.
   if (office.reportPageButton.shown) {
-    pressed.reports = DeskButton(sprite, k, 150, "office_reports", Localization::GetLocalized("ui_office_reports"));
+    pressed.reports =
+        DeskButton(sprite, k, 150, "office_reports", Localization::GetLocalized("ui_office_reports"), pressed.stops);
     auto* pile = game::ReportController::Instance();
     if (office.report.shown && pile) Marker(k, 150, pile->reports.size());
   }
-  pressed.notes = DeskButton(sprite, k, 300, "office_notepad", Localization::GetLocalized("ui_notes_button"));
+  pressed.notes =
+      DeskButton(sprite, k, 300, "office_notepad", Localization::GetLocalized("ui_notes_button"), pressed.stops);
   // The two music buttons share one caption; each says what it does on its tooltip.
   const std::string music = Localization::GetLocalized("ui_office_music");
   pressed.previous = DeskButton(sprite, k, 520, "office_music_previous",
-                                Localization::GetLocalized("ui_office_music_previous"), music, 40);
-  pressed.next =
-      DeskButton(sprite, k, 600, "office_music_next", Localization::GetLocalized("ui_office_music_next"), "");
-  pressed.leave = DeskButton(sprite, k, 760, "office_leave", Localization::GetLocalized("ui_office_leave"));
+                                Localization::GetLocalized("ui_office_music_previous"), pressed.stops, music, 40);
+  pressed.next = DeskButton(sprite, k, 600, "office_music_next", Localization::GetLocalized("ui_office_music_next"),
+                            pressed.stops, "");
+  pressed.leave =
+      DeskButton(sprite, k, 760, "office_leave", Localization::GetLocalized("ui_office_leave"), pressed.stops);
+  if (onTop) TabThrough(pressed.stops);
   EndPaperPanel();
 }
 
