@@ -80,7 +80,7 @@ void SdlAudio::PlayMusic(const std::string& clip, float volume, bool loop) {
     engine::Log::Warning("Music " + path + " could not be loaded: " + Mix_GetError());
     return;
   }
-  Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+  SetMusicVolume(volume);
   Mix_PlayMusic(music_, loop ? -1 : 0);
 }
 
@@ -89,7 +89,14 @@ void SdlAudio::StopMusic() {
 }
 
 void SdlAudio::SetMusicVolume(float volume) {
-  if (open_) Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+  musicVolume_ = volume;
+  if (open_) Mix_VolumeMusic(static_cast<int>(musicVolume_ * musicMaster_ * MIX_MAX_VOLUME));
+}
+
+void SdlAudio::SetMasters(float sound, float music) {
+  musicMaster_ = music;
+  SetMusicVolume(musicVolume_);
+  if (open_) Mix_MasterVolume(static_cast<int>(sound * MIX_MAX_VOLUME));
 }
 
 bool SdlAudio::IsMusicPlaying() const { return open_ && Mix_PlayingMusic(); }

@@ -23,9 +23,12 @@ class SdlAudio : public engine::IAudioOut {
   void StopMusic() override;
   void SetMusicVolume(float volume) override;
   bool IsMusicPlaying() const override;
+  // The player's own volumes over everything the game plays, from 0 to 1.
+  void SetMasters(float sound, float music);
 
  private:
   std::string Find(const std::string& clip);
+  float musicVolume_ = 1, musicMaster_ = 1;
   const engine::Resources& resources_;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;

@@ -17,6 +17,7 @@ void Frame::Draw(engine::Runtime& runtime, int width, int height, float deltaTim
     return sprites_.Get(name, pixelWidth / native.worldWidth).texture;
   };
   if (runtime.scene().name() == game::SceneLoader::LEVEL) views::DrawLevel(ui_, sprite);
+  views::DrawEndingsGallery(ui_, sprite);
   if (television && television->IsShowing()) views::DrawStateTelevision(ui_, *television);
   ui_.Render();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/ui/Keyboard.h"
+#include "game/ui/SettingsUI.h"
 
 namespace app {
 
@@ -36,10 +37,12 @@ std::optional<game::Key> GameKey(SDL_Keycode code) {
   }
 }
 
+// F11 and the settings' box are one switch: the box shows what F11 chose, and it is kept.
 void ToggleFullscreen(SDL_Window* window) {
   if (!window) return;
   const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  game::SettingsUI::SetFullscreen(!full);
 }
 
 }  // namespace

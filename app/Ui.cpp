@@ -32,12 +32,7 @@ Ui::Ui(SDL_Window* window, SDL_Renderer* renderer, float scale_) : scale(scale_)
   // Keyboard navigation needs the keys the platform backend maps; without a window there are none.
   if (window) io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
 
-  // Latin, Cyrillic and the punctuation our texts use (dashes, quotes, ellipsis, №, arrows).
-  static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0400, 0x052F, 0x2010, 0x205E, 0x20AC, 0x20BD,
-                                   0x2116, 0x2116, 0x2190, 0x2193, 0};
-  body = io.Fonts->AddFontFromFileTTF(FindFont(false).c_str(), 19.0f * scale, nullptr, ranges);
-  title = io.Fonts->AddFontFromFileTTF(FindFont(true).c_str(), 26.0f * scale, nullptr, ranges);
-  if (!body || !title || !io.Fonts->Build()) throw std::runtime_error("The interface font atlas could not be built");
+  BuildFonts();
 
   if (window)
     ImGui_ImplSDL2_InitForSDLRenderer(window);
@@ -76,6 +71,27 @@ bool Ui::ProcessEvent(const SDL_Event& event) {
       pressKeyWentDown_ = true;
   }
   return ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+void Ui::BuildFonts() {
+  ImGuiIO& io = ImGui::GetIO();
+  io.Fonts->Clear();
+  // Latin, Cyrillic and the punctuation our texts use (dashes, quotes, ellipsis, №, arrows).
+  static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0400, 0x052F, 0x2010, 0x205E, 0x20AC, 0x20BD,
+                                   0x2116, 0x2116, 0x2190, 0x2193, 0};
+  body = io.Fonts->AddFontFromFileTTF(FindFont(false).c_str(), 19.0f * scale, nullptr, ranges);
+  title = io.Fonts->AddFontFromFileTTF(FindFont(true).c_str(), 26.0f * scale, nullptr, ranges);
+  if (!body || !title || !io.Fonts->Build()) throw std::runtime_error("The interface font atlas could not be built");
+}
+
+void Ui::SetScale(float newScale) {
+  if (newScale == scale) return;
+  scale = newScale;
+  ImGui_ImplSDLRenderer_DestroyFontsTexture();
+  BuildFonts();
+  ImGui_ImplSDLRenderer_CreateFontsTexture();
+  ImGui::GetStyle() = ImGuiStyle();
+  Style();
 }
 
 void Ui::NewFrame(int width, int height, float deltaTime) {

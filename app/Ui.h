@@ -20,6 +20,8 @@ class Ui {
   bool ProcessEvent(const SDL_Event& event);
   void NewFrame(int width, int height, float deltaTime);
   void Render();
+  // Fonts and spacing at another scale; between frames only.
+  void SetScale(float newScale);
 
   ImFont* body = nullptr;
   ImFont* title = nullptr;
@@ -27,6 +29,7 @@ class Ui {
 
  private:
   void Style();
+  void BuildFonts();
   SDL_Window* window_;
   // The mouse as the events tell it: the backend's polling needs keyboard focus,
   // which some desktops (and no desktop at all) never give.

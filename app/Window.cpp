@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "app/Keyboard.h"
 #include "app/MapInput.h"
 #include "app/Screens.h"
+#include "app/SettingsWatch.h"
+#include "app/Showcase.h"
 #include "engine/Log.h"
 #include "game/ui/SceneLoader.h"
 
@@ -28,6 +32,17 @@ struct SdlSession {
   }
   bool ok;
 };
+
+// Windows a screenshot can show open over the level, by the name given as its scene;
+// each is opened once the level has run its seconds.
+const std::map<std::string, std::function<void()>, std::less<>>& LevelWindows() {
+  static const std::map<std::string, std::function<void()>, std::less<>> windows = {
+      {"Settings", ShowSettingsWindow},
+      {"Business", ShowBusinessList},
+      {"Endings", ShowEndingsGallery},
+  };
+  return windows;
+}
 
 float UiScaleFor(int height) { return std::clamp(height / static_cast<float>(kPreferredHeight), 0.85f, 2.0f); }
 
@@ -134,6 +149,7 @@ int RunWindow(const Options& options, const Paths& paths) {
     game.device.height = height;
     Frame frame(window, renderer, paths.assets + "/sprites", UiScaleFor(height));
     frame.television = &game.adverts;
+    SettingsWatch settings(window, renderer, UiScaleFor(height));
     WindowPlace kept{WindowRect(window), remembered.fullscreen};
     if (kept.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     game.runtime->LoadSceneNow(game::SceneLoader::LOADING);
@@ -181,10 +197,12 @@ int RunWindow(const Options& options, const Paths& paths) {
       SDL_GetRendererOutputSize(renderer, &width, &height);
       game.device.width = width;
       game.device.height = height;
+      settings.Apply(frame.ui(), game.audio.get());
       frame.Draw(*game.runtime, width, height, static_cast<float>(elapsed));
       SDL_RenderPresent(renderer);
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-      if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+      if (const double held = settings.FramePeriod(period); spent < held)
+        SDL_Delay(static_cast<Uint32>((held - spent) * 1000));
     }
     notePlace();
     kept.Store(prefs);
@@ -220,16 +238,20 @@ int RunScreenshot(const Options& options, const Paths& paths) {
     const double step = engine::FixedStep::kTick;
     for (int guard = 0; game.runtime->scene().name() == game::SceneLoader::LOADING && guard < 300; ++guard)
       game.runtime->Step(step);
-    if (options.scene != game.runtime->scene().name()) {
-      if (!game.runtime->HasScene(options.scene)) {
-        engine::Log::Error("No scene named " + options.scene);
+    const auto levelWindow = LevelWindows().find(options.scene);
+    const bool overLevel = levelWindow != LevelWindows().end();
+    const std::string scene = overLevel ? std::string(game::SceneLoader::LEVEL) : options.scene;
+    if (scene != game.runtime->scene().name()) {
+      if (!game.runtime->HasScene(scene)) {
+        engine::Log::Error("No scene named " + scene);
         result = 2;
       } else {
-        game.runtime->LoadSceneNow(options.scene);
+        game.runtime->LoadSceneNow(scene);
       }
     }
     if (result == 0) {
       game.runtime->Run(options.seconds, step);
+      if (overLevel) levelWindow->second();
       // ImGui settles its window sizes over a couple of frames.
       for (int i = 0; i < 3; ++i) frame.Draw(*game.runtime, options.width, options.height, static_cast<float>(step));
       if (IMG_SavePNG(target, options.screenshotFile.c_str()) != 0) {

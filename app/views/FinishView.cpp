@@ -14,10 +14,11 @@ void DrawFinishMenu(Ui& ui) {
   if (BeginPanel("##finish", 460, true, OnTop(game::Screen::Finish))) {
     Title(ui.title, Localization::GetLocalized("ui_title"));
     Paragraph(finish->presidencyTime.text);
+    if (!finish->reignEnd.text.empty()) Paragraph(finish->reignEnd.text);
     ImGui::Spacing();
     if (Button(Localization::GetLocalized("ui_playAgain"), 0, true)) finish->PlayAgain();
     if (finish->CanOpenMainMenu() && Button(Localization::GetLocalized("ui_mainMenu"))) finish->OpenMainMenu();
-    if (Button(Localization::GetLocalized("ui_rateGame"))) finish->RateTheGame();
+    if (finish->CanRateTheGame() && Button(Localization::GetLocalized("ui_rateGame"))) finish->RateTheGame();
   }
   EndPanel();
 }

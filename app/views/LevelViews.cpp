@@ -8,6 +8,7 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawHud(ui, sprite);
   DrawNewsButton(ui, sprite);
   DrawNotesButton(ui);
+  DrawBusinessButton(ui);
   DrawOfficeButton(ui);
   DrawPoliticsDesk(ui);
   DrawMapViews(ui);
@@ -16,6 +17,7 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawOfferCard(ui, sprite);
   DrawOffice(ui, sprite);
   DrawNotes(ui);
+  DrawBusinessList(ui);
   DrawNewspaper(ui, sprite);
   DrawPoliticsMenu(ui);
   DrawCompassMenu(ui);
@@ -27,6 +29,7 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawFinishMenu(ui);
   DrawTutorial(ui);
   DrawPauseMenu(ui);
+  DrawSettings(ui);
   EndLevelFrame();
 }
 

@@ -1,7 +1,9 @@
 #include "game/ui/EndingsLevelUI.h"
 
 #include "engine/Log.h"
+#include "game/core/EndingData.h"
 #include "game/core/EndingsHolder.h"
+#include "game/persistence/Localization.h"
 
 namespace game {
 
@@ -25,6 +27,15 @@ void EndingsLevelUI::UnlockEnding(EndingType type) {
   endingUnlockedNotification.Show();
   StopRoutine(hide_);
   hide_ = StartRoutine(HideLater());
+}
+
+void EndingsLevelUI::Relabel() {
+  auto* holder = engine::Runtime::Current().FindObjectOfType<EndingsHolder>();
+  if (!holder) return;
+  for (auto& [type, ending] : holder->endings) ending.title = Localization::GetLocalized(EndingData::TitleKey(type));
+  if (endingUnlockedNotification.shown && reached) {
+    if (auto it = holder->endings.find(*reached); it != holder->endings.end()) notificationText.text = it->second.title;
+  }
 }
 
 engine::Routine EndingsLevelUI::HideLater() {

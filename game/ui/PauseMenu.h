@@ -4,7 +4,10 @@
 
 namespace game {
 
-// The level's pause: stops game time and shows the pause panel.
+class SettingsUI;
+
+// The level's pause: stops game time and shows the pause panel, from which the
+// ruler reaches the settings, the main menu or the door.
 class PauseMenu : public engine::Component {
   Z_COMPONENT(PauseMenu)
  public:
@@ -14,6 +17,11 @@ class PauseMenu : public engine::Component {
 
   void SwitchPause();
   void ClickPause() { SwitchPause(); }
+  void ClickMenu();
+  // Opens the settings window inside the pause panel, or finds the one already open.
+  SettingsUI* ClickSettings();
+  void ClickTutorial();
+  void ClickQuit();
 };
 
 }  // namespace game

@@ -10,4 +10,6 @@ void SceneLoader::LoadScene(const std::string& name) {
   runtime.LoadScene(name);
 }
 
+bool SceneLoader::MainMenuExists() { return engine::Runtime::Current().HasScene(MENU); }
+
 }  // namespace game

@@ -9,6 +9,8 @@ struct SceneLoader {
   static inline const std::string LEVEL = "map";
   static inline const std::string LOADING = "LoadingScreen";
   static void LoadScene(const std::string& name);
+  // Whether this build has a main menu to go back to yet.
+  static bool MainMenuExists();
 };
 
 }  // namespace game

@@ -1,0 +1,47 @@
+#include "app/Showcase.h"
+
+#include "engine/Runtime.h"
+#include "game/characters/Character.h"
+#include "game/characters/CharacterData.h"
+#include "game/core/EndingsHolder.h"
+#include "game/state/Reich.h"
+#include "game/ui/BuisnessesList.h"
+#include "game/ui/EndingsMenuUI.h"
+#include "game/ui/LevelUI.h"
+#include "game/ui/PauseMenu.h"
+
+namespace app {
+
+void ShowSettingsWindow() {
+  if (auto* pause = game::PauseMenu::instance()) {
+    if (!pause->isPaused) pause->SwitchPause();
+    pause->ClickSettings();
+  }
+}
+
+void ShowBusinessList() {
+  auto* reich = game::Reich::instance();
+  auto* list = game::BuisnessesList::instance();
+  if (!reich || !reich->economy || !reich->politics || !list) return;
+  namespace CharacterIds = game::CharacterIds;
+  reich->economy->AddBuisness(
+      game::Buisness("fishing", 20, 0.15f, game::Character::Find(CharacterIds::Captain), game::BuisnessArea::Food));
+  reich->economy->AddBuisness(game::Buisness("woodwork", 15, 0.3f, game::Character::Find(CharacterIds::Mamontov),
+                                             game::BuisnessArea::Production));
+  reich->politics->parties.emplace_back(game::Character::Find(CharacterIds::Joe), "AverageMan", -30.0f, -18.0f);
+  // The ruler's question would cover the register.
+  if (auto* ui = game::LevelUI::instance()) ui->HideGenderMenu();
+  list->ShowButton();
+  list->ClickShowList();
+}
+
+void ShowEndingsGallery() {
+  auto& runtime = engine::Runtime::Current();
+  if (auto* holder = runtime.FindObjectOfType<game::EndingsHolder>())
+    for (auto type : {game::EndingType::PoorEconomy, game::EndingType::Democrat})
+      if (auto it = holder->endings.find(type); it != holder->endings.end()) it->second.SetUnlocked(true);
+  auto* gallery = runtime.scene().CreateObject("Endings gallery").AddComponent<game::EndingsMenuUI>();
+  gallery->RenderAllEndings();
+}
+
+}  // namespace app

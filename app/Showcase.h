@@ -1,0 +1,11 @@
+#pragma once
+
+namespace app {
+
+// Windows of this module a screenshot opens over a level that has run its seconds.
+void ShowSettingsWindow();
+void ShowBusinessList();
+// The endings gallery, with two endings reached so both faces of an entry show.
+void ShowEndingsGallery();
+
+}  // namespace app

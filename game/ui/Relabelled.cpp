@@ -1,0 +1,11 @@
+#include "game/ui/Relabelled.h"
+
+#include "engine/Runtime.h"
+
+namespace game {
+
+void RelabelOpenWindows() {
+  for (auto* window : engine::Runtime::Current().FindObjectsOfType<Relabelled>()) window->Relabel();
+}
+
+}  // namespace game
