@@ -8,16 +8,16 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawHud(ui, sprite);
   DrawNewsButton(ui, sprite);
   DrawNotesButton(ui);
-  DrawBusinessButton(ui);
   DrawOfficeButton(ui);
   DrawPoliticsDesk(ui);
+  DrawDiaryButton(ui);
   DrawMapViews(ui);
   DrawNuclearWar(ui);
   DrawEndingNotice(ui);
   DrawOfferCard(ui, sprite);
   DrawOffice(ui, sprite);
   DrawNotes(ui);
-  DrawBusinessList(ui);
+  DrawDiary(ui);
   DrawNewspaper(ui, sprite);
   DrawPoliticsMenu(ui);
   DrawCompassMenu(ui);
@@ -29,7 +29,6 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawFinishMenu(ui);
   DrawTutorial(ui);
   DrawPauseMenu(ui);
-  DrawSettings(ui);
   EndLevelFrame();
 }
 

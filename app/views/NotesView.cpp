@@ -26,11 +26,6 @@ game::Notes* OpenNotepad() {
   return notes && notes->notesUI.shown ? notes : nullptr;
 }
 
-float BottomOf(const char* window) {
-  const ImGuiWindow* found = ImGui::FindWindowByName(window);
-  return found && found->Active ? found->Pos.y + found->Size.y : 0;
-}
-
 // A "##" in a player's title would hide the rest of it, as ImGui reads labels.
 std::string TabLabel(const game::NoteData& note) {
   std::string label;

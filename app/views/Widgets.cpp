@@ -1,5 +1,7 @@
 #include "app/views/Widgets.h"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +24,22 @@ void BeginEdgeWindow(const char* id, ImVec2 at) {
                                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                                  ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
   ImGui::Begin(id, nullptr, flags | TouchFlags(OnTop(game::Screen::Map) || OnTop(game::Screen::Card)));
+}
+
+float BottomOf(const char* window) {
+  const ImGuiWindow* found = ImGui::FindWindowByName(window);
+  return found && found->Active ? found->Pos.y + found->Size.y : 0;
+}
+
+bool EdgeButton(const char* id, const std::string& label, const std::string& tooltip,
+                std::initializer_list<const char*> above, float scale) {
+  float top = 0;
+  for (const char* window : above) top = std::max(top, BottomOf(window));
+  BeginEdgeWindow(id, ImVec2(12 * scale, top + 8 * scale));
+  const bool clicked = ImGui::Button(label.c_str());
+  if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tooltip.c_str());
+  ImGui::End();
+  return clicked;
 }
 
 bool BeginPanel(const char* id, float width, bool dim, bool topmost) {

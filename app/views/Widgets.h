@@ -1,6 +1,7 @@
 #pragma once
 #include <imgui.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/Widgets.h"
@@ -14,6 +15,13 @@ void ReserveTop(float bottom);
 // A small window of buttons at the map's edge (`at`, in screen pixels); like the
 // HUD strip it may be clicked while the map or the card lies on top.
 void BeginEdgeWindow(const char* id, ImVec2 at);
+// The lower edge of a window drawn already this frame (screen pixels), or 0 when it
+// is not: the buttons at the map's edge line up under one another by it.
+float BottomOf(const char* window);
+// A text button alone at the map's left edge, under the lowest of the windows in
+// `above` drawn already this frame, saying on hover what it opens; whether it was clicked.
+bool EdgeButton(const char* id, const std::string& label, const std::string& tooltip,
+                std::initializer_list<const char*> above, float scale);
 
 // A centred paper panel over a dimmed screen.
 // A topmost panel is the screen on top: it takes the keys and clicks and stays in

@@ -29,7 +29,8 @@
 #include "game/state/NeutralTerritory.h"
 #include "game/state/Reich.h"
 #include "game/state/Utopia.h"
-#include "game/ui/BuisnessesList.h"
+#include "game/ui/ButtonSwitchDiaryMode.h"
+#include "game/ui/DiaryUI.h"
 #include "game/ui/EndingsLevelUI.h"
 #include "game/ui/HexInfo.h"
 #include "game/ui/FinishMenu.h"
@@ -68,7 +69,8 @@ void BuildLevelScene(engine::Scene& scene) {
   ui.AddComponent<EndingsLevelUI>();
   ui.AddComponent<IndicatorUI>();
   ui.AddComponent<OfferUI>();
-  ui.AddComponent<BuisnessesList>();
+  ui.AddComponent<DiaryUI>();
+  ui.AddComponent<ButtonSwitchDiaryMode>();
   ui.AddComponent<Tutorial>();
   ui.AddComponent<PresidentOffice>();
   // The queue looks the card up when it is made.

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "engine/Runtime.h"
+#include "engine/Widgets.h"
+#include "game/chronicle/Diary.h"
+
+namespace game {
+
+class DiaryUI;
+
+// The diary's mode button: it names the view shown and turns to the next one.
+class ButtonSwitchDiaryMode : public engine::Component {
+  Z_COMPONENT(ButtonSwitchDiaryMode)
+ public:
+  engine::Label modeText;
+  DiaryUI* diaryUI = nullptr;
+
+  // Global, then Local, then Log, then Global again.
+  void ClickSwitchMode();
+  static DiaryMode Next(DiaryMode mode);
+  static std::string ModeKey(DiaryMode mode);
+
+ protected:
+  void Start() override;
+
+ private:
+  void ShowMode(DiaryMode mode);
+};
+
+}  // namespace game

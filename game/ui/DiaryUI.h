@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "engine/Runtime.h"
+#include "engine/Widgets.h"
+#include "game/chronicle/Diary.h"
+
+namespace game {
+
+// The diary's window: the chronicle of the reign in one of its views, the whole
+// world's, the player's own, or the log.
+class DiaryUI : public engine::Component {
+  Z_COMPONENT(DiaryUI)
+ public:
+  // The level's diary window, or null outside a level.
+  static DiaryUI* instance();
+
+  engine::Panel diary;
+  engine::Label content;
+  DiaryMode mode = DiaryMode::Global;
+
+  void Show();
+  void Hide();
+  void UpdateText(DiaryMode newMode);
+  void SetText(const std::string& log);
+
+ protected:
+  // The reign goes on while the diary is open: what happens meanwhile is written
+  // in at once, not at the next opening.
+  void Update() override;
+
+ private:
+  void Refill();
+  static size_t Written();
+  size_t written_ = 0;  // the diary's records when the label was last filled
+};
+
+}  // namespace game
