@@ -15,6 +15,8 @@
 #include "app/Keyboard.h"
 #include "app/MapInput.h"
 #include "app/Screens.h"
+#include "app/SettingsWatch.h"
+#include "app/Showcase.h"
 #include "engine/Log.h"
 #include "game/ui/DiaryUI.h"
 #include "game/ui/SceneLoader.h"
@@ -37,6 +39,9 @@ struct SdlSession {
 const std::map<std::string, std::function<void()>, std::less<>>& LevelWindows() {
   static const std::map<std::string, std::function<void()>, std::less<>> windows = {
       {"Diary", [] { if (auto* diary = game::DiaryUI::instance()) diary->Show(); }},
+      {"Settings", ShowSettingsWindow},
+      {"Business", ShowBusinessList},
+      {"Endings", ShowEndingsGallery},
   };
   return windows;
 }
@@ -146,6 +151,7 @@ int RunWindow(const Options& options, const Paths& paths) {
     game.device.height = height;
     Frame frame(window, renderer, paths.assets + "/sprites", UiScaleFor(height));
     frame.television = &game.adverts;
+    SettingsWatch settings(window, renderer, UiScaleFor(height));
     WindowPlace kept{WindowRect(window), remembered.fullscreen};
     if (kept.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     game.runtime->LoadSceneNow(game::SceneLoader::LOADING);
@@ -193,10 +199,12 @@ int RunWindow(const Options& options, const Paths& paths) {
       SDL_GetRendererOutputSize(renderer, &width, &height);
       game.device.width = width;
       game.device.height = height;
+      settings.Apply(frame.ui(), game.audio.get());
       frame.Draw(*game.runtime, width, height, static_cast<float>(elapsed));
       SDL_RenderPresent(renderer);
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
-      if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+      if (const double held = settings.FramePeriod(period); spent < held)
+        SDL_Delay(static_cast<Uint32>((held - spent) * 1000));
     }
     notePlace();
     kept.Store(prefs);

@@ -8,9 +8,10 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawHud(ui, sprite);
   DrawNewsButton(ui, sprite);
   DrawNotesButton(ui);
+  DrawBusinessButton(ui);
+  DrawDiaryButton(ui);
   DrawOfficeButton(ui);
   DrawPoliticsDesk(ui);
-  DrawDiaryButton(ui);
   DrawMapViews(ui);
   DrawNuclearWar(ui);
   DrawEndingNotice(ui);
@@ -18,6 +19,7 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawOffice(ui, sprite);
   DrawNotes(ui);
   DrawDiary(ui);
+  DrawBusinessList(ui);
   DrawNewspaper(ui, sprite);
   DrawPoliticsMenu(ui);
   DrawCompassMenu(ui);
@@ -29,6 +31,7 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawFinishMenu(ui);
   DrawTutorial(ui);
   DrawPauseMenu(ui);
+  DrawSettings(ui);
   EndLevelFrame();
 }
 

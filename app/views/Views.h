@@ -25,6 +25,13 @@ void DrawFinishMenu(Ui& ui);
 void DrawPauseMenu(Ui& ui);
 void DrawNuclearWar(Ui& ui);
 void DrawEndingNotice(Ui& ui);
+// The business register: its HUD button and the window of businesses and parties.
+void DrawBusinessButton(Ui& ui);
+void DrawBusinessList(Ui& ui);
+// The settings window, over the pause panel.
+void DrawSettings(Ui& ui);
+// The gallery of endings, in whichever scene holds it.
+void DrawEndingsGallery(Ui& ui, SpriteLookup sprite);
 // The newspapers: the pile's button beside the HUD, and the page open over the card.
 void DrawNewsButton(Ui& ui, SpriteLookup sprite);
 void DrawNewspaper(Ui& ui, SpriteLookup sprite);

@@ -29,6 +29,7 @@
 #include "game/state/NeutralTerritory.h"
 #include "game/state/Reich.h"
 #include "game/state/Utopia.h"
+#include "game/ui/BuisnessesList.h"
 #include "game/ui/ButtonSwitchDiaryMode.h"
 #include "game/ui/DiaryUI.h"
 #include "game/ui/EndingsLevelUI.h"
@@ -71,6 +72,7 @@ void BuildLevelScene(engine::Scene& scene) {
   ui.AddComponent<OfferUI>();
   ui.AddComponent<DiaryUI>();
   ui.AddComponent<ButtonSwitchDiaryMode>();
+  ui.AddComponent<BuisnessesList>();
   ui.AddComponent<Tutorial>();
   ui.AddComponent<PresidentOffice>();
   // The queue looks the card up when it is made.

@@ -7,11 +7,13 @@
 #include "game/map/MapNavigation.h"
 #include "game/ui/CompassMenu.h"
 #include "game/ui/DiaryUI.h"
+#include "game/ui/BuisnessesList.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/NewDayMenu.h"
 #include "game/ui/OfferUI.h"
 #include "game/ui/PaintingRecievedMenu.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/SettingsUI.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/PoliticsMenu.h"
 
@@ -58,6 +60,11 @@ void PressEscape() {
   auto* pause = PauseMenu::instance();
   switch (LevelUI::TopScreen()) {
     case Screen::Tutorial: return Tutorial::Instance()->SkipTutorial();
+    case Screen::Settings: {
+      auto* settings = SettingsUI::Open();
+      if (settings->clearDataConfirmation.shown) return settings->CancelClearData();
+      return settings->Close();
+    }
     case Screen::Pause: return pause->SwitchPause();
     case Screen::Finish:
     case Screen::EndMessage:
@@ -77,6 +84,7 @@ void PressEscape() {
     case Screen::Newspaper: return NewsManager::Instance()->CloseNews();
     case Screen::Notes: return Notes::Instance()->HideNotes();
     case Screen::Diary: return DiaryUI::instance()->Hide();
+    case Screen::Business: return BuisnessesList::instance()->ClickClose();
     case Screen::Politics: return PoliticsMenu::Instance()->Hide();
     case Screen::Compass: return CompassMenu::Instance()->HideCompass();
     case Screen::Office: return PresidentOffice::Find()->Back();

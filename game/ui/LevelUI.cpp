@@ -11,11 +11,13 @@
 #include "game/platform/GameServices.h"
 #include "game/ui/CompassMenu.h"
 #include "game/ui/DiaryUI.h"
+#include "game/ui/BuisnessesList.h"
 #include "game/ui/FinishMenu.h"
 #include "game/ui/NewDayMenu.h"
 #include "game/ui/OfferUI.h"
 #include "game/ui/PaintingRecievedMenu.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/SettingsUI.h"
 #include "game/ui/PoliticsMenu.h"
 #include "game/ui/TextReveal.h"
 #include "game/ui/Tutorial.h"
@@ -28,6 +30,7 @@ LevelUI* LevelUI::instance() { return engine::Runtime::Current().FindObjectOfTyp
 // any notice; a painting just won over a notice; a notice over the morning report; all of them over the newspaper,
 // which the player opens over the card, as the notepad.
 Screen LevelUI::TopScreen() {
+  if (SettingsUI::Open()) return Screen::Settings;
   if (auto* pause = PauseMenu::instance(); pause && pause->isPaused) return Screen::Pause;
   if (auto* tutorial = engine::Runtime::Current().FindObjectOfType<Tutorial>(); tutorial && tutorial->tutorial.shown)
     return Screen::Tutorial;
@@ -44,6 +47,7 @@ Screen LevelUI::TopScreen() {
     return Screen::Politics;
   if (auto* news = engine::Runtime::Current().FindObjectOfType<NewsManager>(); news && news->OpenPage())
     return Screen::Newspaper;
+  if (auto* list = BuisnessesList::instance(); list && list->buisnessesListMenu.shown) return Screen::Business;
   if (auto* diary = DiaryUI::instance(); diary && diary->diary.shown) return Screen::Diary;
   if (auto* notes = engine::Runtime::Current().FindObjectOfType<Notes>(); notes && notes->notesUI.shown)
     return Screen::Notes;

@@ -8,7 +8,7 @@ namespace game {
 
 // The level's screens from the bottom up. The one on top takes the keys and the
 // pointer; whatever lies under it waits to be uncovered.
-enum class Screen { Map, Card, Office, Notes, Diary, Newspaper, Politics, Compass, NewDay, Board, Painting, Gender, EndMessage, Finish, Tutorial, Pause };
+enum class Screen { Map, Card, Office, Notes, Diary, Business, Newspaper, Politics, Compass, NewDay, Board, Painting, Gender, EndMessage, Finish, Tutorial, Pause, Settings };
 
 // The level's interface: information board, dimming layer, end message,
 // nuclear button and nuclear-war screen, gender menu, encyclopedia launcher.
