@@ -19,6 +19,7 @@
 #include "app/Showcase.h"
 #include "engine/Log.h"
 #include "game/ui/DiaryUI.h"
+#include "game/ui/PoliticsMenu.h"
 #include "game/ui/SceneLoader.h"
 
 namespace app {
@@ -39,6 +40,7 @@ struct SdlSession {
 const std::map<std::string, std::function<void()>, std::less<>>& LevelWindows() {
   static const std::map<std::string, std::function<void()>, std::less<>> windows = {
       {"Diary", [] { if (auto* diary = game::DiaryUI::instance()) diary->Show(); }},
+      {"Politics", [] { game::PoliticsMenu::Instance()->ShowNext(); }},
       {"Settings", ShowSettingsWindow},
       {"Business", ShowBusinessList},
       {"Endings", ShowEndingsGallery},

@@ -178,7 +178,11 @@ void DrawPoliticsMenu(Ui& ui) {
     Title(ui.title, menu->state->GetSelfName());
     Paragraph(menu->baseInfo.text);
     ImGui::Spacing();
-    if (menu->buttons.empty()) ImGui::TextDisabled("%s", L("ui_politics_noActions").c_str());
+    if (menu->buttons.empty()) {
+      ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+      Paragraph(L("ui_politics_noActions"));
+      ImGui::PopStyleColor();
+    }
     for (size_t i = 0; i < menu->buttons.size(); ++i) {
       ImGui::PushID(static_cast<int>(i));
       if (Button(menu->buttons[i].title.text + "###" + menu->buttons[i].key, 0, i == 0)) clicked = static_cast<int>(i);
