@@ -21,6 +21,8 @@
 #include "game/ui/DiaryUI.h"
 #include "game/ui/PoliticsMenu.h"
 #include "game/ui/SceneLoader.h"
+#include "game/ui/Tutorial.h"
+#include "game/ui/Zentraviapedia.h"
 
 namespace app {
 
@@ -39,6 +41,8 @@ struct SdlSession {
 // each is opened once the level has run its seconds.
 const std::map<std::string, std::function<void()>, std::less<>>& LevelWindows() {
   static const std::map<std::string, std::function<void()>, std::less<>> windows = {
+      {"Tutorial", [] { game::Tutorial::Instance()->StartTutorial(); }},
+      {"Encyclopedia", [] { game::Zentraviapedia::Open(); }},
       {"Diary", [] { if (auto* diary = game::DiaryUI::instance()) diary->Show(); }},
       {"Politics", [] { game::PoliticsMenu::Instance()->ShowNext(); }},
       {"Settings", ShowSettingsWindow},

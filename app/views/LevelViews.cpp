@@ -11,6 +11,7 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawBusinessButton(ui);
   DrawDiaryButton(ui);
   DrawOfficeButton(ui);
+  DrawWorldInfoButton(ui);
   DrawPoliticsDesk(ui);
   DrawMapViews(ui);
   DrawNuclearWar(ui);
@@ -21,6 +22,7 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawDiary(ui);
   DrawBusinessList(ui);
   DrawNewspaper(ui, sprite);
+  DrawWorldInfo(ui);
   DrawPoliticsMenu(ui);
   DrawCompassMenu(ui);
   DrawNewDayMenu(ui, sprite);
@@ -32,6 +34,7 @@ void DrawLevel(Ui& ui, SpriteLookup sprite) {
   DrawTutorial(ui);
   DrawPauseMenu(ui);
   DrawSettings(ui);
+  DrawEncyclopedia(ui);
   EndLevelFrame();
 }
 

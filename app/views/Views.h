@@ -50,6 +50,11 @@ void DrawPoliticsMenu(Ui& ui);
 void DrawCompassMenu(Ui& ui);
 // The lessons at a level's start.
 void DrawTutorial(Ui& ui);
+// The encyclopedia, over everything, the pause menu included.
+void DrawEncyclopedia(Ui& ui);
+// The comparison of the three states: its button at the map's edge, and the window.
+void DrawWorldInfoButton(Ui& ui);
+void DrawWorldInfo(Ui& ui);
 void DrawStateTelevision(Ui& ui, StateTelevision& television);
 // The map's own interface: the floating damage numbers and the tapped hex's panel.
 void DrawMapViews(Ui& ui);

@@ -129,8 +129,9 @@ void Mamontov::React(int requestID, bool isAllowed) {
       if (isAllowed) economy.incomeTax = Economy::StepByPercents(economy.incomeTax, -1);
       break;
     case R::EstablishPensionFund:
+      // The ruler who agrees to study pensions is handed the book open at them.
       if (isAllowed)
-        if (auto* ui = LevelUI::instance()) ui->ShowZentraviapedia();
+        if (auto* ui = LevelUI::instance()) ui->ShowZentraviapedia("pension");
       saidAboutPensions = true;
       StartOfferByNumber(static_cast<int>(R::StartEstablishPensionFund));
       break;

@@ -41,6 +41,7 @@
 #include "game/ui/NewDayMenu.h"
 #include "game/ui/PauseMenu.h"
 #include "game/ui/Tutorial.h"
+#include "game/ui/WorldInfo.h"
 
 namespace game {
 
@@ -73,6 +74,7 @@ void BuildLevelScene(engine::Scene& scene) {
   ui.AddComponent<DiaryUI>();
   ui.AddComponent<ButtonSwitchDiaryMode>();
   ui.AddComponent<BuisnessesList>();
+  ui.AddComponent<WorldInfo>();
   ui.AddComponent<Tutorial>();
   ui.AddComponent<PresidentOffice>();
   // The queue looks the card up when it is made.

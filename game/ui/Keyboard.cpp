@@ -15,6 +15,8 @@
 #include "game/ui/PauseMenu.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/Tutorial.h"
+#include "game/ui/WorldInfo.h"
+#include "game/ui/Zentraviapedia.h"
 #include "game/ui/PoliticsMenu.h"
 
 namespace game {
@@ -59,6 +61,7 @@ void Keyboard::Feed(engine::Input& input) {
 void PressEscape() {
   auto* pause = PauseMenu::instance();
   switch (LevelUI::TopScreen()) {
+    case Screen::Encyclopedia: return Zentraviapedia::Find()->ClickClose();
     case Screen::Tutorial: return Tutorial::Instance()->SkipTutorial();
     case Screen::Settings: {
       auto* settings = SettingsUI::Open();
@@ -83,6 +86,7 @@ void PressEscape() {
       break;
     case Screen::Newspaper: return NewsManager::Instance()->CloseNews();
     case Screen::Notes: return Notes::Instance()->HideNotes();
+    case Screen::WorldInfo: return WorldInfo::Instance()->HideWorldInfo();
     case Screen::Diary: return DiaryUI::instance()->Hide();
     case Screen::Business: return BuisnessesList::instance()->ClickClose();
     case Screen::Politics: return PoliticsMenu::Instance()->Hide();

@@ -21,15 +21,19 @@
 #include "game/ui/PoliticsMenu.h"
 #include "game/ui/TextReveal.h"
 #include "game/ui/Tutorial.h"
+#include "game/ui/WorldInfo.h"
+#include "game/ui/Zentraviapedia.h"
 
 namespace game {
 
 LevelUI* LevelUI::instance() { return engine::Runtime::Current().FindObjectOfType<LevelUI>(); }
 
-// The lessons of a level's start lie under the pause. The pause lies over everything; the end of a reign and the ruler's question over
+// The encyclopedia lies over everything, the pause menu included, which opens it; the
+// lessons of a level's start lie under the pause. The pause lies over everything; the end of a reign and the ruler's question over
 // any notice; a painting just won over a notice; a notice over the morning report; all of them over the newspaper,
 // which the player opens over the card, as the notepad.
 Screen LevelUI::TopScreen() {
+  if (Zentraviapedia::Find()) return Screen::Encyclopedia;
   if (SettingsUI::Open()) return Screen::Settings;
   if (auto* pause = PauseMenu::instance(); pause && pause->isPaused) return Screen::Pause;
   if (auto* tutorial = engine::Runtime::Current().FindObjectOfType<Tutorial>(); tutorial && tutorial->tutorial.shown)
@@ -41,6 +45,8 @@ Screen LevelUI::TopScreen() {
   if (PaintingRecievedMenu::Top()) return Screen::Painting;
   if (ui && ui->informationBoard.shown) return Screen::Board;
   if (auto* menu = NewDayMenu::instance(); menu && menu->newDayMenu.shown) return Screen::NewDay;
+  if (auto* world = engine::Runtime::Current().FindObjectOfType<WorldInfo>(); world && world->worldInfo.shown)
+    return Screen::WorldInfo;
   if (auto* compass = engine::Runtime::Current().FindObjectOfType<CompassMenu>(); compass && compass->compassMenu.shown)
     return Screen::Compass;
   if (auto* politics = engine::Runtime::Current().FindObjectOfType<PoliticsMenu>(); politics && politics->menu.shown)
@@ -55,6 +61,8 @@ Screen LevelUI::TopScreen() {
   if (auto* card = OfferUI::instance(); card && card->offerMenu.shown) return Screen::Card;
   return Screen::Map;
 }
+
+void LevelUI::ShowZentraviapedia(const std::string& chapter) { Zentraviapedia::Open(chapter); }
 
 void LevelUI::ShowGenderMenu() {
   genderMenu.Show();

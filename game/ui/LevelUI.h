@@ -8,7 +8,7 @@ namespace game {
 
 // The level's screens from the bottom up. The one on top takes the keys and the
 // pointer; whatever lies under it waits to be uncovered.
-enum class Screen { Map, Card, Office, Notes, Diary, Business, Newspaper, Politics, Compass, NewDay, Board, Painting, Gender, EndMessage, Finish, Tutorial, Pause, Settings };
+enum class Screen { Map, Card, Office, Notes, Diary, Business, Newspaper, Politics, Compass, WorldInfo, NewDay, Board, Painting, Gender, EndMessage, Finish, Tutorial, Pause, Settings, Encyclopedia };
 
 // The level's interface: information board, dimming layer, end message,
 // nuclear button and nuclear-war screen, gender menu, encyclopedia launcher.
@@ -29,7 +29,6 @@ class LevelUI : public engine::Component {
   engine::Panel nuclearWarScreen;
   double nuclearWarStartedAt = -1;  // game time the "NuclearWar" animation began
   engine::Panel genderMenu;
-  engine::Panel encyclopedia;
 
   void ShowInformationBoard(const std::string& key, bool doLocalize = true);
   void ShowInformationBoard(const std::string& key, double deltaTime, bool doLocalize);
@@ -40,7 +39,8 @@ class LevelUI : public engine::Component {
   void ShowNuclearWarScreen();
   void ShowDarkenBackground() { darkBackground.Show(); }
   void HideDarkenBackground() { darkBackground.Hide(); }
-  void ShowZentraviapedia() { encyclopedia.Show(); }
+  // Opens the encyclopedia, at its first chapter unless the caller has one in mind.
+  void ShowZentraviapedia(const std::string& chapter = "backstory");
   // The ruler's first question comes before any visitor: the card waits in the
   // queue until it is answered.
   void ShowGenderMenu();
