@@ -19,6 +19,7 @@
 #include "app/Showcase.h"
 #include "engine/Log.h"
 #include "game/ui/DiaryUI.h"
+#include "game/ui/LevelUI.h"
 #include "game/ui/PoliticsMenu.h"
 #include "game/ui/SceneLoader.h"
 #include "game/ui/Tutorial.h"
@@ -44,7 +45,12 @@ const std::map<std::string, std::function<void()>, std::less<>>& LevelWindows() 
       {"Tutorial", [] { game::Tutorial::Instance()->StartTutorial(); }},
       {"Encyclopedia", [] { game::Zentraviapedia::Open(); }},
       {"Diary", [] { if (auto* diary = game::DiaryUI::instance()) diary->Show(); }},
-      {"Politics", [] { game::PoliticsMenu::Instance()->ShowNext(); }},
+      // The ruler's question is taken as answered: the neighbour's politics is the picture.
+      {"Politics",
+       [] {
+         if (auto* ui = game::LevelUI::instance()) ui->HideGenderMenu();
+         game::PoliticsMenu::Instance()->ShowNext();
+       }},
       {"Settings", ShowSettingsWindow},
       {"Business", ShowBusinessList},
       {"Endings", ShowEndingsGallery},
