@@ -115,7 +115,7 @@ const OptionRule kOptions[] = {
        o.scene = v;
        return !v.empty();
      },
-     " needs a scene name (map, LoadingScreen, Diary, Settings, Business, Endings, Tutorial, Encyclopedia)"},
+     " needs a scene name (map, LoadingScreen, Diary, Settings, Business, Endings, Tutorial, Encyclopedia, Office)"},
     {"--size", kScreenshot, true, [](Options& o, std::string_view v) { return ReadSize(v, o); },
      " is WxH, for example 1280x720, each side from 64 to 8192 pixels"},
 };
@@ -161,7 +161,7 @@ const char* HelpText() {
       "  --autoplay MODE    how the automatic player answers: random, accept, decline or none\n"
       "  --answer-after S   the automatic player holds each card S seconds of game time before answering\n"
       "  --move-soldiers    the automatic player also marches its soldiers\n"
-      "  --scene NAME       the scene to render (map, LoadingScreen, Diary, Settings, Business, Endings, Tutorial, Encyclopedia)\n"
+      "  --scene NAME       the scene to render (map, LoadingScreen, Diary, Settings, Business, Endings, Tutorial, Encyclopedia, Office)\n"
       "  --size WxH         screenshot size in pixels (default 1280x720)\n"
       "  --help             this text\n"
       "\n"

@@ -18,6 +18,7 @@
 #include "app/SettingsWatch.h"
 #include "app/Showcase.h"
 #include "engine/Log.h"
+#include "game/chronicle/PresidentOffice.h"
 #include "game/ui/DiaryUI.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/PoliticsMenu.h"
@@ -54,6 +55,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& LevelWindows() 
       {"Settings", ShowSettingsWindow},
       {"Business", ShowBusinessList},
       {"Endings", ShowEndingsGallery},
+      {"Office", [] { if (auto* office = game::PresidentOffice::Find()) office->EnterOffice(); }},
   };
   return windows;
 }
