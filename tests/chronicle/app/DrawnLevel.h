@@ -31,6 +31,7 @@ class DrawnLevel {
   // ImGui settles its windows' sizes over a few frames.
   void Draw(engine::Runtime& runtime, int frames = 3) {
     for (int i = 0; i < frames; ++i) frame_->Draw(runtime, width_, height_, 1.0f / 30);
+    SDL_RenderFlush(renderer_);
   }
   // A click shorter than a frame, as a mouse gives it.
   void ClickAt(engine::Runtime& runtime, ImVec2 at) {
@@ -47,7 +48,7 @@ class DrawnLevel {
     return window && window->Active ? window : nullptr;
   }
 
- private:
+ protected:
   int width_, height_;
   SDL_Surface* picture_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

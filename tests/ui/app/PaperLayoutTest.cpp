@@ -10,6 +10,7 @@
 
 #include "app/Frame.h"
 #include "app/views/Widgets.h"
+#include "chronicle/app/DrawnLevel.h"
 #include "game/chronicle/PaintingsController.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/PaintingRecievedMenu.h"
@@ -27,33 +28,12 @@ std::string Describe(const ImRect& r) {
 }
 
 // The program's own frame, drawn without a display into a picture the test can read.
-class Screen {
+class Screen : public chronicle_tests::DrawnLevel {
  public:
-  Screen(int width, int height, float scale) : width_(width), height_(height) {
-    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
-    target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = SDL_CreateSoftwareRenderer(target_);
-    frame_ = std::make_unique<app::Frame>(nullptr, renderer_, ZENTRAVIA_SOURCE_DIR "/assets/sprites", scale);
-  }
-  ~Screen() {
-    frame_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(target_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-
-  // ImGui settles the sizes of its windows over a couple of frames.
-  void Draw(engine::Runtime& runtime, int frames = 3) {
-    for (int i = 0; i < frames; ++i) frame_->Draw(runtime, width_, height_, 1.0f / 30);
-    SDL_RenderFlush(renderer_);
-  }
+  using DrawnLevel::DrawnLevel;
   ImRect Display() const { return ImRect(0, 0, static_cast<float>(width_), static_cast<float>(height_)); }
 
-  static ImGuiWindow* Window(const char* name) {
-    ImGuiWindow* window = ImGui::FindWindowByName(name);
-    return window && window->Active ? window : nullptr;
-  }
+  static ImGuiWindow* Window(const char* name) { return Shown(name); }
   static ImRect Rect(const ImGuiWindow* window) { return ImRect(window->Pos, window->Pos + window->Size); }
   // A child region of a window, by the id it was opened with.
   static ImGuiWindow* Child(const ImGuiWindow* parent, const char* id) {
@@ -73,9 +53,9 @@ class Screen {
   }
 
   SDL_Color Pixel(int x, int y) const {
-    const Uint32 value = static_cast<const Uint32*>(target_->pixels)[y * (target_->pitch / 4) + x];
+    const Uint32 value = static_cast<const Uint32*>(picture_->pixels)[y * (picture_->pitch / 4) + x];
     SDL_Color c{};
-    SDL_GetRGB(value, target_->format, &c.r, &c.g, &c.b);
+    SDL_GetRGB(value, picture_->format, &c.r, &c.g, &c.b);
     return c;
   }
   // How many pixels of the area are exactly of that colour.
@@ -88,12 +68,6 @@ class Screen {
       }
     return n;
   }
-
- private:
-  int width_, height_;
-  SDL_Surface* target_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<app::Frame> frame_;
 };
 
 constexpr SDL_Color Colour(ImU32 c) {
