@@ -22,6 +22,7 @@
 #include "game/ui/IndicatorUI.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/NewDayMenu.h"
+#include "game/ui/NuclearButton.h"
 #include "game/ui/OfferUI.h"
 
 namespace game {
@@ -55,6 +56,7 @@ AutoplayMode ParseAutoplayMode(const std::string& text) {
 
 void AutoPlayer::Update() {
   if (moveSoldiers) March();
+  if (mode_ == AutoplayMode::Random) ConsiderTheButton();
   WatchCard();
   auto& runtime = engine::Runtime::Current();
   if (runtime.scheduler.IsRunning(closing_)) return;
@@ -174,6 +176,19 @@ Hex* ChooseStep(const Map& map, const Solider& solider, const std::vector<Hex*>&
 }
 
 }  // namespace
+
+// A random ruler with the bomb on the desk is tempted once a morning: one morning in
+// kButtonTemptation he pulls the flap out and presses.
+void AutoPlayer::ConsiderTheButton() {
+  constexpr int kButtonTemptation = 12;
+  auto* date = Date::Instance();
+  if (!date || date->Day() == buttonConsideredOnDay_ || !NuclearButton::IsInstalled()) return;
+  buttonConsideredOnDay_ = date->Day();
+  if (random_.Range(0, kButtonTemptation) != 0) return;
+  auto* button = NuclearButton::Instance();
+  if (!button->isPulledOut) button->PullOutUI();
+  button->ClickNuclearButtonUI();
+}
 
 void AutoPlayer::March() {
   auto& runtime = engine::Runtime::Current();

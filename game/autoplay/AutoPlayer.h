@@ -36,6 +36,8 @@ class AutoPlayer : public engine::Component {
   void ReadTheOffice();
   void WatchCard();
   void March();
+  void ConsiderTheButton();
+  int buttonConsideredOnDay_ = 0;
   engine::RoutineHandle marching_;
   double nextMarchAt_ = 0;
   double HumanDelay(double low, double high) { return random_.RangeD(low, high); }

@@ -12,6 +12,10 @@
 #include "game/characters/Mamontov.h"
 #include "game/state/Economy.h"
 #include "game/state/Reich.h"
+#include "game/core/Date.h"
+#include "game/ui/EndingsLevelUI.h"
+#include "game/ui/LevelUI.h"
+#include "game/ui/NuclearButton.h"
 #include "support/LevelFixture.h"
 
 using namespace game;
@@ -73,6 +77,36 @@ TEST_F(AutoPlayedLevel, TheRandomPlayerNeverSignsWhatTheTreasuryCannotPay) {
     }
     ASSERT_GT(queue->answered, answered) << "the card was never answered";
     EXPECT_EQ(economy.Budget(), before) << "the bank was signed with 10 in the treasury";
+  }
+}
+
+// With the bomb on the desk a random ruler presses it some morning, and the reign ends in
+// nuclear blackmail; a ruler who only signs or only refuses never touches it.
+TEST_F(AutoPlayedLevel, ARandomRulerWithTheBombPressesItSomeMorningTheOthersNever) {
+  for (const AutoplayMode mode : {AutoplayMode::Random, AutoplayMode::Accept, AutoplayMode::Decline}) {
+    LoadLevel();
+    runtime().scene().CreateObject("Automatic player").AddComponent<AutoPlayer>(mode, 7);
+    Run(5);
+    auto& reich = *Reich::instance();
+    reich.ownsNuclearButton = true;
+    LevelUI::instance()->nuclearButton.Show();
+    const int installedOn = Date::Instance()->Day();
+    auto* button = NuclearButton::Instance();
+    // Forty mornings, the treasury and the rating kept up so that no other ending comes first.
+    for (int chunk = 0; chunk < 400 && !button->isPressed && Date::Instance()->Day() < installedOn + 40; ++chunk) {
+      reich.economy->SetBudget(500);
+      reich.SetRating(60);
+      Run(10);
+    }
+    if (mode == AutoplayMode::Random) {
+      ASSERT_TRUE(button->isPressed) << "forty mornings with the bomb and never tempted";
+      for (int chunk = 0; chunk < 30 && !EndingsLevelUI::instance()->reached; ++chunk) Run(1);
+      EXPECT_EQ(EndingsLevelUI::instance()->reached, EndingType::NuclearBlackmail)
+          << "end message " << LevelUI::instance()->endMessage.shown << ", time scale "
+          << runtime().time.timeScale << ", day " << Date::Instance()->Day();
+    } else {
+      EXPECT_FALSE(button->isPressed) << "mode " << static_cast<int>(mode);
+    }
   }
 }
 
