@@ -33,6 +33,11 @@ std::optional<game::Key> GameKey(SDL_Keycode code) {
     case SDLK_d: return game::Key::Accept;
     case SDLK_p: return game::Key::Politics;
     case SDLK_c: return game::Key::Compass;
+    case SDLK_o: return game::Key::Office;
+    case SDLK_j: return game::Key::Diary;
+    case SDLK_n: return game::Key::Notes;
+    case SDLK_b: return game::Key::Business;
+    case SDLK_w: return game::Key::World;
     default: return std::nullopt;
   }
 }

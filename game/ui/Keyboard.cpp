@@ -24,6 +24,7 @@ namespace game {
 void Keyboard::Press(Key key) {
   if (key == Key::Escape) return PressEscape();
   if (key == Key::Politics || key == Key::Compass) return PressPolitics(key);
+  if (key >= Key::Office && key < Key::Count) return OpenWindow(key);
   switch (LevelUI::TopScreen()) {
     case Screen::Card:
       if (key == Key::Left || key == Key::Decline) OfferUI::instance()->ClickedCancel();
@@ -43,6 +44,31 @@ void Keyboard::PressPolitics(Key key) {
   const bool free = top == Screen::Map || top == Screen::Card;
   if (key == Key::Compass && free) return CompassMenu::Instance()->ClickShowCompass();
   if (key == Key::Politics && (free || top == Screen::Politics)) PoliticsMenu::Instance()->ShowNext();
+}
+
+// The edge buttons' windows open from the map or over a card, as their buttons do.
+void Keyboard::OpenWindow(Key key) {
+  const Screen top = LevelUI::TopScreen();
+  if (top != Screen::Map && top != Screen::Card) return;
+  switch (key) {
+    case Key::Office:
+      if (auto* office = PresidentOffice::Find()) office->EnterOffice();
+      return;
+    case Key::Diary:
+      if (auto* diary = DiaryUI::instance()) diary->Show();
+      return;
+    case Key::Notes:
+      if (auto* notes = Notes::Instance()) notes->ShowNotes();
+      return;
+    case Key::Business:
+      // Only while its button is there: the register opens once there is business to list.
+      if (auto* list = BuisnessesList::instance(); list && list->button.shown) list->ClickShowList();
+      return;
+    case Key::World:
+      if (auto* world = WorldInfo::Instance()) world->ClickShowWorldInfo();
+      return;
+    default: return;
+  }
 }
 
 void Keyboard::Release(Key key) { mapHolds_[static_cast<size_t>(key)] = false; }

@@ -7,7 +7,26 @@ namespace game {
 
 // The desktop keys the game answers to itself. Enter and Space press the focused
 // button of the window on top, which is the interface's business, not ours.
-enum class Key { Escape, Left, Right, Up, Down, ZoomIn, ZoomOut, Decline, Accept, Politics, Compass, Count };
+enum class Key {
+  Escape,
+  Left,
+  Right,
+  Up,
+  Down,
+  ZoomIn,
+  ZoomOut,
+  Decline,
+  Accept,
+  Politics,
+  Compass,
+  // The windows behind the level's edge buttons.
+  Office,
+  Diary,
+  Notes,
+  Business,
+  World,
+  Count
+};
 
 // One key press goes to one owner: the screen on top when the key went down. The
 // card answers to its keys; the map pans and zooms only by keys pressed while it
@@ -22,6 +41,7 @@ class Keyboard {
 
  private:
   void PressPolitics(Key key);
+  void OpenWindow(Key key);
   bool Held(Key key) const { return mapHolds_[static_cast<size_t>(key)]; }
   std::array<bool, static_cast<size_t>(Key::Count)> mapHolds_{};
 };

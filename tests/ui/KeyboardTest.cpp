@@ -8,6 +8,7 @@
 #include "game/map/Map.h"
 #include "game/map/MapNavigation.h"
 #include "game/state/AState.h"
+#include "game/ui/BuisnessesList.h"
 #include "game/ui/HexInfo.h"
 #include "game/ui/Keyboard.h"
 #include "game/ui/LevelUI.h"
@@ -83,6 +84,32 @@ TEST_F(Keys, AScreenOverTheMapTakesTheHeldKeysWithIt) {
   Frames(5);  // still held, but pressed while the notice was up
   EXPECT_EQ(Camera().x, panned);
   keyboard.Release(Key::Right);
+}
+
+// Every window behind an edge button opens by its key from the map, and Esc closes it again;
+// over a window that wants an answer the key does nothing.
+TEST_F(Keys, EveryEdgeWindowOpensByItsKeyAndClosesByEsc) {
+  game::BuisnessesList::instance()->ShowButton();  // the register is there once there is business
+  const struct {
+    Key key;
+    game::Screen screen;
+  } windows[] = {{Key::Office, game::Screen::Office},
+                 {Key::Diary, game::Screen::Diary},
+                 {Key::Notes, game::Screen::Notes},
+                 {Key::Business, game::Screen::Business},
+                 {Key::World, game::Screen::WorldInfo}};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(static_cast<int>(w.key));
+    ASSERT_EQ(game::LevelUI::TopScreen(), game::Screen::Map);
+    Tap(w.key);
+    EXPECT_EQ(game::LevelUI::TopScreen(), w.screen);
+    Tap(Key::Escape);
+    Frames(10);
+    EXPECT_EQ(game::LevelUI::TopScreen(), game::Screen::Map);
+  }
+  game::LevelUI::instance()->ShowInformationBoard("balding");
+  Tap(Key::Diary);
+  EXPECT_EQ(game::LevelUI::TopScreen(), game::Screen::Board);
 }
 
 // ---- one Esc, one thing --------------------------------------------------------
