@@ -46,12 +46,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& LevelWindows() 
       {"Tutorial", [] { game::Tutorial::Instance()->StartTutorial(); }},
       {"Encyclopedia", [] { game::Zentraviapedia::Open(); }},
       {"Diary", [] { if (auto* diary = game::DiaryUI::instance()) diary->Show(); }},
-      // The ruler's question is taken as answered: the neighbour's politics is the picture.
-      {"Politics",
-       [] {
-         if (auto* ui = game::LevelUI::instance()) ui->HideGenderMenu();
-         game::PoliticsMenu::Instance()->ShowNext();
-       }},
+      {"Politics", [] { game::PoliticsMenu::Instance()->ShowNext(); }},
       {"Settings", ShowSettingsWindow},
       {"Business", ShowBusinessList},
       {"Endings", ShowEndingsGallery},
@@ -267,7 +262,11 @@ int RunScreenshot(const Options& options, const Paths& paths) {
     }
     if (result == 0) {
       game.runtime->Run(options.seconds, step);
-      if (overLevel) levelWindow->second();
+      if (overLevel) {
+        // The ruler's question is taken as answered: the window asked for is the picture.
+        if (auto* ui = game::LevelUI::instance()) ui->HideGenderMenu();
+        levelWindow->second();
+      }
       // ImGui settles its window sizes over a couple of frames.
       for (int i = 0; i < 3; ++i) frame.Draw(*game.runtime, options.width, options.height, static_cast<float>(step));
       if (IMG_SavePNG(target, options.screenshotFile.c_str()) != 0) {
