@@ -43,7 +43,7 @@ void NewsManager::CreateNewspaper(const Article& article) {
 void NewsManager::NewsClick() {
   if (newspapers.empty()) return;
   PlaySound(SoundType::CloseNewspaper);
-  HoldOffers();
+  offersHeld_.Hold();
   NpBackground.Show();
   ShowFirstPage();
 }
@@ -56,14 +56,14 @@ void NewsManager::ShowNextNewspaper() {
   RemoveFirstPage();
   if (!newspapers.empty()) return ShowFirstPage();
   NpBackground.Hide();
-  ReleaseOffers();
+  offersHeld_.Release();
 }
 
 void NewsManager::CloseNews() {
   PlaySound(SoundType::CloseNewspaper);
   if (OpenPage()) RemoveFirstPage();
   NpBackground.Hide();
-  ReleaseOffers();
+  offersHeld_.Release();
 }
 
 Newspaper* NewsManager::OpenPage() const {
@@ -78,25 +78,6 @@ void NewsManager::RemoveFirstPage() {
   gameObject().scene().Destroy(newspapers.front()->gameObject());
   newspapers.erase(newspapers.begin());
   newsButton.shown = !newspapers.empty();
-}
-
-// Offers held back by someone else (the end of the reign, another screen) are
-// theirs to let go, not the paper's.
-void NewsManager::HoldOffers() {
-  auto* offers = engine::Runtime::Current().FindObjectOfType<OffersController>();
-  if (holdsOffers_ || !offers || !offers->canShowOffer) return;
-  offers->canShowOffer = false;
-  holdsOffers_ = true;
-}
-
-// A visitor who came while the player was reading is let in now, after the usual wait.
-void NewsManager::ReleaseOffers() {
-  if (!holdsOffers_) return;
-  holdsOffers_ = false;
-  if (auto* offers = engine::Runtime::Current().FindObjectOfType<OffersController>()) {
-    offers->canShowOffer = true;
-    offers->TryToShowOffer();
-  }
 }
 
 }  // namespace game

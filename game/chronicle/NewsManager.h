@@ -4,6 +4,7 @@
 
 #include "engine/AutoCleanupSingleton.h"
 #include "engine/Widgets.h"
+#include "game/characters/OfferHold.h"
 #include "game/chronicle/Article.h"
 
 namespace game {
@@ -46,9 +47,7 @@ class NewsManager : public engine::AutoCleanupSingleton<NewsManager> {
  private:
   void ShowFirstPage();
   void RemoveFirstPage();
-  void HoldOffers();
-  void ReleaseOffers();
-  bool holdsOffers_ = false;  // the open page keeps the card back
+  OfferHold offersHeld_;  // the open page keeps the card back
 };
 
 }  // namespace game

@@ -66,21 +66,13 @@ void LevelUI::ShowZentraviapedia(const std::string& chapter) { Zentraviapedia::O
 
 void LevelUI::ShowGenderMenu() {
   genderMenu.Show();
-  auto* offers = engine::Runtime::Current().FindObjectOfType<OffersController>();
-  if (!offers || !offers->canShowOffer) return;
-  offers->canShowOffer = false;
-  holdsOffers_ = true;
+  offersHeld_.Hold();
 }
 
 void LevelUI::HideGenderMenu() {
   genderMenu.Hide();
-  if (!holdsOffers_) return;
-  holdsOffers_ = false;
   // A visitor who came while the ruler was deciding is let in now, after the usual wait.
-  if (auto* offers = engine::Runtime::Current().FindObjectOfType<OffersController>()) {
-    offers->canShowOffer = true;
-    offers->TryToShowOffer();
-  }
+  offersHeld_.Release();
 }
 
 void LevelUI::ShowInformationBoard(const std::string& key, bool doLocalize) {

@@ -3,6 +3,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/Widgets.h"
+#include "game/characters/OfferHold.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ class LevelUI : public engine::Component {
   engine::Routine AutoCloseBoard();
   engine::RoutineHandle reveal_;
   engine::RoutineHandle autoClose_;
-  bool holdsOffers_ = false;  // the question keeps the card back
+  OfferHold offersHeld_;  // the question keeps the card back
 };
 
 }  // namespace game
