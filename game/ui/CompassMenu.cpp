@@ -19,6 +19,11 @@ void CompassMenu::Awake() {
 
 std::string CompassMenu::TabLabel(const std::string& key) { return Localization::GetLocalized(keyPrefix + key); }
 
+void CompassMenu::Relabel() {
+  title.text = Localization::GetLocalized("ui_compass_title");
+  if (!currentTab.empty()) SetContent(currentTab);
+}
+
 void CompassMenu::ClickTab(const std::string& key) {
   SwitchTab(key);
   PlaySound(SoundType::ClickTiny);

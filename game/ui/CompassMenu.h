@@ -5,6 +5,7 @@
 #include "engine/AutoCleanupSingleton.h"
 #include "engine/Widgets.h"
 #include "game/ui/PoliticalCompassUI.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class PoliticalCompass;
 
 // Where the ruler stands: the state's course on one tab, what society thinks on
 // the other. While it is open no visitor is shown in.
-class CompassMenu : public engine::AutoCleanupSingleton<CompassMenu> {
+class CompassMenu : public engine::AutoCleanupSingleton<CompassMenu>, public Relabelled {
   Z_COMPONENT(CompassMenu)
  public:
   static constexpr const char* keyPrefix = "ui_compass_tab_";
@@ -32,6 +33,8 @@ class CompassMenu : public engine::AutoCleanupSingleton<CompassMenu> {
   // A tab's label in the language now spoken; a click on it plays its tiny click and switches.
   static std::string TabLabel(const std::string& key);
   void ClickTab(const std::string& key);
+  // A change of language reaches the open menu at once.
+  void Relabel() override;
 
  protected:
   void Awake() override;

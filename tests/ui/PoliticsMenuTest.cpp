@@ -14,6 +14,7 @@
 #include "game/ui/NuclearButton.h"
 #include "game/ui/PoliticalCompassUI.h"
 #include "game/ui/PoliticsMenu.h"
+#include "game/ui/Relabelled.h"
 #include "l10n/KeyTables.h"
 #include "map/MapTestSupport.h"
 #include "support/LevelFixture.h"
@@ -401,6 +402,21 @@ TEST_F(Reign, ThePlayersOwnStrikeEndsInNuclearBlackmailOnce) {
   EXPECT_EQ(runtime().prefs.GetInt("NuclearBlackmail", 0), 1);
   EXPECT_FALSE(game::FinishMenu::instance()->loseMenu.shown);
   EXPECT_EQ(runtime().time.timeScale, 0);
+}
+
+// A change of language reaches the open compass at once: its title and its tab's words.
+TEST_F(Reign, AChangeOfLanguageRelabelsTheOpenCompass) {
+  auto* compass = game::CompassMenu::Instance();
+  compass->ClickShowCompass();
+  compass->ClickTab("society");
+  const std::string englishTitle = compass->title.text, englishTab = compass->description.text;
+  runtime().FindObjectOfType<game::Localization>()->SetLanguage(game::SystemLanguage::Russian);
+  Run(0.2);
+  game::RelabelOpenWindows();
+  EXPECT_NE(compass->title.text, englishTitle);
+  EXPECT_EQ(compass->title.text, game::Localization::GetLocalized("ui_compass_title"));
+  EXPECT_NE(compass->description.text, englishTab);
+  EXPECT_EQ(compass->description.text, game::Localization::GetLocalized("ui_compass_tab_society"));
 }
 
 TEST_F(Reign, TheKeyboardOpensEveryPartOfIt) {
