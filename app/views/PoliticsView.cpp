@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/views/Focus.h"
+#include "app/views/Tabs.h"
 #include "app/views/Views.h"
 #include "app/views/Widgets.h"
 #include "engine/Runtime.h"
@@ -206,21 +207,10 @@ void DrawPoliticsMenu(Ui& ui) {
 void DrawCompassMenu(Ui& ui) {
   auto* compass = engine::Runtime::Current().FindObjectOfType<game::CompassMenu>();
   if (!compass || !compass->compassMenu.shown) return;
-  std::string tab;
   bool closed = false;
   if (BeginPanel("##compass", 400, true, OnTop(game::Screen::Compass))) {
     Title(ui.title, compass->title.text);
-    const auto& tabs = compass->tabs;
-    const float spacing = ImGui::GetStyle().ItemSpacing.x;
-    const float each = (ImGui::GetContentRegionAvail().x - spacing * static_cast<float>(tabs.size() - 1)) /
-                       static_cast<float>(std::max<size_t>(tabs.size(), 1));
-    for (size_t i = 0; i < tabs.size(); ++i) {
-      const bool current = tabs[i] == compass->currentTab;
-      if (i > 0) ImGui::SameLine();
-      if (current) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
-      if (Button(game::CompassMenu::TabLabel(tabs[i]) + "###" + tabs[i], each)) tab = tabs[i];
-      if (current) ImGui::PopStyleColor();
-    }
+    DrawTabs(compass->navigationBar, compass->currentTab);
     ImGui::Spacing();
     const float side = std::min(ImGui::GetContentRegionAvail().x * 0.8f, ImGui::GetIO().DisplaySize.y - 260 * ui.scale);
     DrawCompassPicture(ui, compass->commonCompassUI, std::max(side, 80 * ui.scale));
@@ -229,8 +219,7 @@ void DrawCompassMenu(Ui& ui) {
     closed = Button(L("ui_close") + "###close", 0, true);
   }
   EndPanel();
-  if (closed) return compass->HideCompass();
-  if (!tab.empty()) compass->ClickTab(tab);
+  if (closed) compass->HideCompass();
 }
 
 }  // namespace app::views

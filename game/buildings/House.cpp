@@ -21,9 +21,9 @@ void House::OnBuilt(Hex* newHex) {
     state->society->maxPeopleAvailable += capacity;
     if (dynamic_cast<Reich*>(state) && AState::Today() > 1)
       if (auto* ui = LevelUI::instance())
-        ui->ShowInformationBoard(Localization::GetLocalized("information_maxAvailablePeopleIncreased") + " " +
-                                     std::to_string(state->society->maxPeopleAvailable),
-                                 false);
+        ui->ShowInformationBoard([room = state->society->maxPeopleAvailable] {
+          return Localization::GetLocalized("information_maxAvailablePeopleIncreased") + " " + std::to_string(room);
+        });
   }
   state->houses.push_back(this);
 }

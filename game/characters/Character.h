@@ -5,6 +5,7 @@
 
 #include "engine/Runtime.h"
 #include "game/characters/Offer.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ class ICharacter {
 // The base of every adviser, minister, neighbour ruler and stranger who brings
 // the player offers. It knows who the character is and what the character is
 // called in the current language; the concrete characters add their offers.
-class Character : public engine::Component, public IJuridicalPerson, public ICharacter {
+class Character : public engine::Component, public IJuridicalPerson, public ICharacter, public Renamed {
  public:
   Character(int id, std::string nameKey) : id(id), nameKey(std::move(nameKey)) {}
 
@@ -95,6 +96,7 @@ class Character : public engine::Component, public IJuridicalPerson, public ICha
 
   // Fills the four texts from nameKey + "_name", "_name_mandelaOn", "_bio", "_bio_mandelaOn".
   void LocalizeNames();
+  void Rename() override { LocalizeNames(); }
 
   // The present character with that id, or none.
   static Character* Find(int characterId);

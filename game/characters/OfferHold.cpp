@@ -14,7 +14,10 @@ void OfferHold::Hold() {
 void OfferHold::Release() {
   if (!holds_) return;
   holds_ = false;
-  if (auto* offers = engine::Runtime::Current().FindObjectOfType<OffersController>()) {
+  auto* offers = engine::Runtime::Current().FindObjectOfType<OffersController>();
+  // A queue the end of the reign closed meanwhile stays shut, unless it still holds the
+  // verdict that ends it: that one is shown.
+  if (offers && (offers->canAddOffers || !offers->offers.empty())) {
     offers->canShowOffer = true;
     offers->TryToShowOffer();
   }

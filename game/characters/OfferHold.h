@@ -4,7 +4,8 @@ namespace game {
 
 // A screen that keeps visitors waiting while it is open. Offers held back by
 // someone else (the end of the reign, another screen) are theirs to let go: a
-// hold releases only what it took.
+// hold releases only what it took, and never reopens a queue the reign's end
+// closed, though the verdict waiting in it is shown.
 class OfferHold {
  public:
   void Hold();

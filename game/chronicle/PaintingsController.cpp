@@ -53,8 +53,7 @@ void PaintingsController::ShowPaintingRecievedMenu(PaintingTypes type) {
   if (!painting) return;
   auto* ui = LevelUI::instance();
   auto& window = gameObject().scene().CreateObject("Painting recieved menu", ui ? &ui->gameObject() : nullptr);
-  window.AddComponent<PaintingRecievedMenu>()->Show(
-      Localization::GetLocalized("paintings_recieved") + ": " + painting->GetName(), painting->sprite);
+  window.AddComponent<PaintingRecievedMenu>()->Show(*painting);
 }
 
 const Painting* PaintingsController::GetSelectedPainting() const {

@@ -5,6 +5,7 @@
 #include "engine/Widgets.h"
 #include "game/characters/OfferHold.h"
 #include "game/chronicle/Picture.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
@@ -14,9 +15,13 @@ class ReportUI;
 // office's number (one per reign played to the end), the pile of reports, the
 // notepad, the music and a camera nobody admits to. Visitors wait outside while
 // the ruler is in.
-class PresidentOffice : public engine::Component {
+class PresidentOffice : public engine::Component, public Relabelled {
   Z_COMPONENT(PresidentOffice)
  public:
+  // The painting's plate, if it is up, names it in the language now spoken.
+  void Relabel() override {
+    if (rightPicture.titlePlate.shown) rightPicture.ShowTitle();
+  }
   static constexpr const char* RightMan = "office_portrait_rightMan";
   static constexpr const char* LeftMan = "office_portrait_leftMan";
   static constexpr const char* RightWoman = "office_portrait_rightWoman";

@@ -22,8 +22,10 @@ void Date::Start() {
 
 void Date::SetDay(int value) {
   day = value;
-  dayText.text = Localization::GetLocalized("date_day") + " " + std::to_string(value);
+  Relabel();
 }
+
+void Date::Relabel() { dayText.text = Localization::GetLocalized("date_day") + " " + std::to_string(day); }
 
 void Date::SetFilter(engine::Color color) {
   if (auto* volume = engine::Runtime::Current().FindObjectOfType<engine::PostProcessVolume>()) volume->colorFilter = color;

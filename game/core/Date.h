@@ -6,13 +6,14 @@
 #include "engine/AutoCleanupSingleton.h"
 #include "engine/Math.h"
 #include "engine/Widgets.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
 // The level's clock. Each answered offer moves the hour on by 6; a loop on game
 // time starts a new day once the hours have passed 23, ticks the states and
 // pauses the game while the player reads the new-day report.
-class Date : public engine::AutoCleanupSingleton<Date> {
+class Date : public engine::AutoCleanupSingleton<Date>, public Relabelled {
   Z_COMPONENT(Date)
  public:
   int hours = 0;
@@ -34,6 +35,7 @@ class Date : public engine::AutoCleanupSingleton<Date> {
   void StartAutoDayTick(double dayLenth);
   void ok();
   std::string GetDate() const;
+  void Relabel() override;
 
  protected:
   void Awake() override;

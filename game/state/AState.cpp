@@ -24,8 +24,9 @@ namespace game {
 
 namespace {
 engine::Random& Chance() { return engine::Runtime::Current().random; }
-void ShowBoard(const std::string& text) {
-  if (auto* ui = LevelUI::instance()) ui->ShowInformationBoard(text, false);
+// The notices are composed when shown, and again should the language change while they are up.
+void ShowBoard(std::function<std::string()> compose) {
+  if (auto* ui = LevelUI::instance()) ui->ShowInformationBoard(std::move(compose));
 }
 void LogAction(const std::string& text, AState* state) {
   if (auto* diary = Diary::Instance()) diary->LogNewAction(text, state);
@@ -35,6 +36,15 @@ void LogAction(const std::string& text, AState* state) {
 void AState::Awake() { hexRef = HexUnit::ForState(TypeName()); }
 
 std::string AState::GetSelfName() const { return Localization::GetLocalized("region_" + std::string(TypeName())); }
+
+void AState::Rename() {
+  if (economy) {
+    economy->currency.Rename();
+    if (economy->buisnesses)
+      for (auto& buisness : *economy->buisnesses) buisness.Rename();
+  }
+  for (auto& epidemy : epidemies) epidemy.Rename();
+}
 
 int AState::Today() {
   auto* date = engine::Runtime::Current().FindObjectOfType<Date>();
@@ -100,7 +110,7 @@ engine::Routine AState::UnlockNuclearWeapon() {
   co_await engine::WaitForSeconds{13};
   ownsNuclearButton = true;
   stateCourseCompass.ModifyValue(CompassDirection::Authoritarian, 8);
-  ShowBoard(GetSelfName() + " " + Localization::GetLocalized("information_hasNuclearWeapon"));
+  ShowBoard([this] { return GetSelfName() + " " + Localization::GetLocalized("information_hasNuclearWeapon"); });
   LogAction(Localization::GetLocalized("logActivity_hasNuclearWeapon"), this);
 }
 
@@ -144,20 +154,19 @@ void AState::StartWar(AState* enemy) {
   if (!enemy || enemy == this) return;
   if (!IsInWarWith(enemy)) enemies.push_back(enemy);
   enemy->OnWarDeclared(this);
-  if (dynamic_cast<Reich*>(this))
-    StartRoutine(
-        AnnounceWar(enemy, Localization::GetLocalized("information_playerDeclaredWar") + " " + enemy->GetSelfName()));
+  if (dynamic_cast<Reich*>(this)) StartRoutine(AnnounceWar(enemy));
   isInWar = true;
 }
 
-engine::Routine AState::AnnounceWar(AState* enemy, std::string text) {
+engine::Routine AState::AnnounceWar(AState* enemy) {
   co_await engine::WaitForSeconds{1.5};
   // A war is mostly declared with a blow: the board, dark background and all, would
   // fall over the fight and hide it. The news waits for the blow to land and its
   // number to fade, though a long battle does not hold it back for good.
   for (double waited = 0; waited < warNewsPatience && IsFightingWith(enemy); waited += 0.1)
     co_await engine::WaitForSeconds{0.1};
-  ShowBoard(text);
+  ShowBoard(
+      [enemy] { return Localization::GetLocalized("information_playerDeclaredWar") + " " + enemy->GetSelfName(); });
 }
 
 bool AState::IsFightingWith(const AState* enemy) const {
@@ -178,8 +187,10 @@ void AState::OnWarDeclared(AState* enemy) {
 void AState::MakePeace(AState* enemy) {
   if (!enemy) return;
   OnMakePeaceWith(enemy);
-  ShowBoard(GetSelfName() + " " + Localization::GetLocalized("information_madePeace_0") + " " + enemy->GetSelfName() + " " +
-            Localization::GetLocalized("information_madePeace_1"));
+  ShowBoard([this, enemy] {
+    return GetSelfName() + " " + Localization::GetLocalized("information_madePeace_0") + " " + enemy->GetSelfName() +
+           " " + Localization::GetLocalized("information_madePeace_1");
+  });
   enemy->OnMakePeaceWith(this);
 }
 
@@ -217,20 +228,24 @@ void AState::OnAskedEnergyRoutine(AState* state) {
 
 engine::Routine AState::AnswerEnergyRequest(AState* state) {
   co_await engine::WaitForSeconds{static_cast<double>(Chance().Range(10.0f, 15.0f))};
-  Character* ruler = governor.get();
-  const std::string rulerName = ruler ? ruler->GetSelfName() : "";
+  // The ruler's name is looked up as the notice is composed, in the language spoken then.
+  auto rulerName = [this] { return governor ? governor->GetSelfName() : std::string(); };
   constexpr float shared = 1.3f;
   if (cooperationRate >= 2 && energy >= Chance().Range(3.0f, 5.0f)) {
-    ShowBoard(Localization::GetLocalized("information_shareEnergy_0") + " " + rulerName + " " +
-              Localization::GetLocalized("information_shareEnergy_1") + " " + GetSelfName() + " " +
-              Localization::GetLocalized("information_shareEnergy_2") + " " + Extensions::ToText(shared) + " " +
-              Localization::GetLocalized("ui_hexInfo_energy_mw") + " " +
-              Localization::GetLocalized("information_shareEnergy_3") + ".");
+    ShowBoard([this, rulerName] {
+      return Localization::GetLocalized("information_shareEnergy_0") + " " + rulerName() + " " +
+             Localization::GetLocalized("information_shareEnergy_1") + " " + GetSelfName() + " " +
+             Localization::GetLocalized("information_shareEnergy_2") + " " + Extensions::ToText(shared) + " " +
+             Localization::GetLocalized("ui_hexInfo_energy_mw") + " " +
+             Localization::GetLocalized("information_shareEnergy_3") + ".";
+    });
     // The neighbour's generosity costs it nothing: the power is not taken off its own balance.
     state->energy += shared;
   } else {
-    ShowBoard(rulerName + " " + Localization::GetLocalized("information_shareEnergyDecline_0") + " " + GetSelfName() +
-              ".");
+    ShowBoard([this, rulerName] {
+      return rulerName() + " " + Localization::GetLocalized("information_shareEnergyDecline_0") + " " + GetSelfName() +
+             ".";
+    });
   }
 }
 

@@ -14,6 +14,7 @@
 #include "game/state/Politics.h"
 #include "game/state/PopulationGrowth.h"
 #include "game/state/Society.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ class StateBuildingController;
 // The base of every state on the map: the player's Reich, the neighbours, Sealand
 // and the neutral water. It owns the state's records, ticks them once a day in a
 // fixed order, keeps its wars and writes its description for the panels.
-class AState : public engine::Component {
+class AState : public engine::Component, public Renamed {
  public:
   using DayTickEconomy = std::function<void(const BudgetRevenue&, const PopulationGrowth&, int deltaRating)>;
   using WarActionsTick = std::function<void()>;
@@ -62,6 +63,8 @@ class AState : public engine::Component {
   int HexesCountOnStart = 0;
 
   virtual std::string GetSelfName() const;
+  // Its currency, businesses and epidemics in the language now spoken.
+  void Rename() override;
   virtual bool doApplyAI() const { return true; }
 
   void DayTick();
@@ -120,7 +123,7 @@ class AState : public engine::Component {
   engine::Routine UnlockNuclearWeapon();
   engine::Routine AnswerEnergyRequest(AState* state);
   // The player's declaration of war on the board, once the fight that started it is seen.
-  engine::Routine AnnounceWar(AState* enemy, std::string text);
+  engine::Routine AnnounceWar(AState* enemy);
   // A soldier of either side is being hit, or a blow's number still floats.
   bool IsFightingWith(const AState* enemy) const;
   static constexpr double warNewsPatience = 6;  // seconds a fight may hold the news back

@@ -10,15 +10,17 @@ namespace game {
 
 Buisness::Buisness(std::string nameKey, int maxDailyRevenue, float risk01, const IJuridicalPerson* owner_,
                    BuisnessArea buisnessArea, Condition checkCondition, Revenue calculateRevenue)
-    : selfName(Localization::GetLocalized("buisness_" + nameKey)),
-      area(buisnessArea),
+    : area(buisnessArea),
       risk(risk01),
       owner(owner_),
       CanEarnMoney(std::move(checkCondition)),
       CalculateGrossRevenue(std::move(calculateRevenue)),
       _nameKey(std::move(nameKey)),
       _maxDailyRevenue(maxDailyRevenue) {
+  Rename();
 }
+
+void Buisness::Rename() { selfName = Localization::GetLocalized("buisness_" + _nameKey); }
 
 std::string Buisness::GetOwnerName() const { return owner ? owner->GetSelfName() : ""; }
 

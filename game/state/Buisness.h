@@ -30,6 +30,7 @@ class Buisness {
   const std::string& nameKey() const { return _nameKey; }
   int maxDailyRevenue() const { return _maxDailyRevenue; }
   std::string GetOwnerName() const;
+  void Rename();
 
   // One day of business; returns the tax it pays.
   int TickAndGetTax(float tax);

@@ -4,7 +4,8 @@
 
 namespace game {
 
-Currency::Currency(const std::string& name, float ratio)
-    : rateToStandartUnit(ratio), selfName(Localization::GetLocalized("currency_" + name)) {}
+Currency::Currency(const std::string& name, float ratio) : rateToStandartUnit(ratio), nameKey(name) { Rename(); }
+
+void Currency::Rename() { selfName = Localization::GetLocalized("currency_" + nameKey); }
 
 }  // namespace game

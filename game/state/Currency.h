@@ -8,10 +8,12 @@ class Currency {
  public:
   float rateToStandartUnit = 1;
   std::string selfName;
+  std::string nameKey;
 
   Currency() = default;
   Currency(const std::string& name, float ratio);
 
+  void Rename();
   float GetCourseTo(const Currency& currency) const { return currency.rateToStandartUnit / rateToStandartUnit; }
   static float GetRate(const Currency& a, const Currency& b) { return b.rateToStandartUnit / a.rateToStandartUnit; }
 };

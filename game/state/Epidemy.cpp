@@ -11,12 +11,17 @@ Epidemy::Epidemy(const std::string& name, float mortality_, int casesNumber_, fl
     : mortality(mortality_),
       casesNumber(casesNumber_),
       spreadSpeed(spreadSpeed_),
+      nameKey(name),
       selfName(Localization::GetLocalized("epidemy_" + name)) {
   if (auto* ui = LevelUI::instance())
-    ui->ShowInformationBoard(Localization::GetLocalized("information_epidemyStarted_0") + " \"" + selfName + "\" " +
-                                 Localization::GetLocalized("information_epidemyStarted_1"),
-                             false);
+    ui->ShowInformationBoard([name] {
+      return Localization::GetLocalized("information_epidemyStarted_0") + " \"" +
+             Localization::GetLocalized("epidemy_" + name) + "\" " +
+             Localization::GetLocalized("information_epidemyStarted_1");
+    });
 }
+
+void Epidemy::Rename() { selfName = Localization::GetLocalized("epidemy_" + nameKey); }
 
 int Epidemy::NewCases(float spreadSpeed, int casesNumber, float u) {
   return Extensions::RoundToEven(spreadSpeed * static_cast<float>(casesNumber) * u);

@@ -10,11 +10,13 @@ class Epidemy {
   float mortality = 0;
   int casesNumber = 0;
   float spreadSpeed = 0;
+  std::string nameKey;
   std::string selfName;
 
   // Announces itself on the information board.
   Epidemy(const std::string& name, float mortality, int casesNumber, float spreadSpeed);
 
+  void Rename();
   void CalculateNewCasesInNewDay();
   int GetDeathsInNewDay();
   // Ends the epidemic: its record leaves the state's list at the next daily count.

@@ -123,9 +123,9 @@ void Reich::SetIsBorderWithUtopiaOpened(bool value) {
 // ---- the day --------------------------------------------------------------
 
 void Reich::DayTicked(const BudgetRevenue& budgetRevenue, const PopulationGrowth& populationGrowth, int) {
-  std::vector<std::string> epidemicNames;
-  for (const auto& epidemy : epidemies) epidemicNames.push_back(epidemy.selfName);
-  if (auto* menu = newDayMenu()) menu->ShowNewDayNotification(budgetRevenue, populationGrowth, epidemicNames);
+  std::vector<std::string> epidemicKeys;
+  for (const auto& epidemy : epidemies) epidemicKeys.push_back(epidemy.nameKey);
+  if (auto* menu = newDayMenu()) menu->ShowNewDayNotification(budgetRevenue, populationGrowth, epidemicKeys);
 
   if (isElectricityEconomyEnabled && energy >= 1) {
     SwitchFirstHouseLight(true);

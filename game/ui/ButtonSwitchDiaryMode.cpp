@@ -53,4 +53,8 @@ std::string ButtonSwitchDiaryMode::ModeKey(DiaryMode mode) {
 
 void ButtonSwitchDiaryMode::ShowMode(DiaryMode mode) { modeText.text = Localization::GetLocalized(ModeKey(mode)); }
 
+void ButtonSwitchDiaryMode::Relabel() {
+  if (diaryUI) ShowMode(diaryUI->mode);
+}
+
 }  // namespace game

@@ -4,13 +4,14 @@
 #include "engine/Runtime.h"
 #include "engine/Widgets.h"
 #include "game/chronicle/Diary.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
 class DiaryUI;
 
 // The diary's mode button: it names the view shown and turns to the next one.
-class ButtonSwitchDiaryMode : public engine::Component {
+class ButtonSwitchDiaryMode : public engine::Component, public Relabelled {
   Z_COMPONENT(ButtonSwitchDiaryMode)
  public:
   engine::Label modeText;
@@ -26,6 +27,7 @@ class ButtonSwitchDiaryMode : public engine::Component {
 
  private:
   void ShowMode(DiaryMode mode);
+  void Relabel() override;
 };
 
 }  // namespace game

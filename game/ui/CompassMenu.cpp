@@ -1,7 +1,6 @@
 #include "game/ui/CompassMenu.h"
 
 #include "game/audio/LevelAudio.h"
-#include "game/characters/OffersController.h"
 #include "game/persistence/Localization.h"
 #include "game/state/Reich.h"
 #include "game/ui/LevelUI.h"
@@ -13,20 +12,17 @@ void CompassMenu::Awake() {
   const engine::Templates& templates = engine::Runtime::Current().templates;
   commonCompassUI = PoliticalCompassUI(templates.Value("CompassMenu", "compassWidth", 256.0f),
                                        templates.Value("CompassMenu", "markerWidth", 20.0f));
-  tabs = {"state", "society"};
+  navigationBar.SetPrefix(keyPrefix, true);
+  navigationBar.SetNavigationFunction([this](const std::string& key) { SwitchTab(key); });
+  navigationBar.AddButton("state");
+  navigationBar.AddButton("society");
   title.text = Localization::GetLocalized("ui_compass_title");
 }
-
-std::string CompassMenu::TabLabel(const std::string& key) { return Localization::GetLocalized(keyPrefix + key); }
 
 void CompassMenu::Relabel() {
   title.text = Localization::GetLocalized("ui_compass_title");
+  navigationBar.Relabel();
   if (!currentTab.empty()) SetContent(currentTab);
-}
-
-void CompassMenu::ClickTab(const std::string& key) {
-  SwitchTab(key);
-  PlaySound(SoundType::ClickTiny);
 }
 
 void CompassMenu::ClickShowCompass() {
@@ -34,13 +30,7 @@ void CompassMenu::ClickShowCompass() {
   // Opened in the language now spoken, whatever it was when the level began.
   title.text = Localization::GetLocalized("ui_compass_title");
   SwitchTab("state");
-  // Only a queue that was open is held, and only that one is let go again: a reign that
-  // has ended keeps its queue shut.
-  if (auto* offers = engine::Runtime::Current().FindObjectOfType<OffersController>();
-      offers && offers->canShowOffer && !holdsOffers_) {
-    offers->canShowOffer = false;
-    holdsOffers_ = true;
-  }
+  offersHeld_.Hold();
   compassMenu.Show();
   PlaySound(SoundType::Click);
 }
@@ -51,7 +41,7 @@ void CompassMenu::SwitchTab(const std::string& key) {
 }
 
 void CompassMenu::SetContent(const std::string& key) {
-  description.text = TabLabel(key);
+  description.text = Localization::GetLocalized(keyPrefix + key);
   auto* reich = Reich::instance();
   if (!reich) return;
   if (key == "state") Render(reich->stateCourseCompass);
@@ -61,11 +51,7 @@ void CompassMenu::SetContent(const std::string& key) {
 void CompassMenu::Render(const PoliticalCompass& compass) { commonCompassUI.Render(compass); }
 
 void CompassMenu::HideCompass() {
-  if (holdsOffers_) {
-    holdsOffers_ = false;
-    auto* offers = engine::Runtime::Current().FindObjectOfType<OffersController>();
-    if (offers && offers->canAddOffers) offers->canShowOffer = true;
-  }
+  offersHeld_.Release();
   if (auto* ui = LevelUI::instance()) ui->HideDarkenBackground();
   compassMenu.Hide();
   PlaySound(SoundType::ClickDecline);

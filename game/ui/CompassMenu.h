@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/AutoCleanupSingleton.h"
 #include "engine/Widgets.h"
+#include "game/characters/OfferHold.h"
+#include "game/ui/NavigationBar.h"
 #include "game/ui/PoliticalCompassUI.h"
 #include "game/ui/Relabelled.h"
 
@@ -22,7 +23,7 @@ class CompassMenu : public engine::AutoCleanupSingleton<CompassMenu>, public Rel
   PoliticalCompassUI commonCompassUI{0, 0};
   engine::Label title;
   engine::Label description;
-  std::vector<std::string> tabs;  // the tab bar's keys, in order; labelled by keyPrefix + key
+  NavigationBar navigationBar;  // "state" and "society"; a click plays its tiny click and switches
   std::string currentTab;
 
   void ClickShowCompass();
@@ -30,9 +31,6 @@ class CompassMenu : public engine::AutoCleanupSingleton<CompassMenu>, public Rel
   void SetContent(const std::string& key);
   void Render(const PoliticalCompass& compass);
   void HideCompass();
-  // A tab's label in the language now spoken; a click on it plays its tiny click and switches.
-  static std::string TabLabel(const std::string& key);
-  void ClickTab(const std::string& key);
   // A change of language reaches the open menu at once.
   void Relabel() override;
 
@@ -40,7 +38,7 @@ class CompassMenu : public engine::AutoCleanupSingleton<CompassMenu>, public Rel
   void Awake() override;
 
  private:
-  bool holdsOffers_ = false;  // the menu keeps the card back
+  OfferHold offersHeld_;  // the menu keeps the card back
 };
 
 }  // namespace game

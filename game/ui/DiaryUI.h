@@ -5,12 +5,14 @@
 #include "engine/Runtime.h"
 #include "engine/Widgets.h"
 #include "game/chronicle/Diary.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
 // The diary's window: the chronicle of the reign in one of its views, the whole
-// world's, the player's own, or the log.
-class DiaryUI : public engine::Component {
+// world's, the player's own, or the log. What was written stays in the words it
+// was written in; the days' headings follow the language spoken.
+class DiaryUI : public engine::Component, public Relabelled {
   Z_COMPONENT(DiaryUI)
  public:
   // The level's diary window, or null outside a level.
@@ -24,6 +26,7 @@ class DiaryUI : public engine::Component {
   void Hide();
   void UpdateText(DiaryMode newMode);
   void SetText(const std::string& log);
+  void Relabel() override { Refill(); }
 
  protected:
   // The reign goes on while the diary is open: what happens meanwhile is written

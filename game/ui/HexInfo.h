@@ -3,6 +3,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/Widgets.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class Hex;
 // The small panel a tapped hex shows for a few seconds: whose region it is, what
 // stands on it with that occupant's own account, and its wall. Its buttons pull a
 // building of the player's down, or open another state's politics.
-class HexInfo : public engine::Component {
+class HexInfo : public engine::Component, public Relabelled {
   Z_COMPONENT(HexInfo)
  public:
   engine::Panel hexInfo;
@@ -29,6 +30,9 @@ class HexInfo : public engine::Component {
 
   void ShowHexInfo(Hex* hex, double duration);
   void ShowDescription();
+  void Relabel() override {
+    if (hexInfo.shown) ShowDescription();
+  }
   void ShowButtons();
   bool CanBeDemolished() const;
   engine::Routine HideHexInfo(double deltaTime);

@@ -9,16 +9,16 @@
 #include "game/core/LevelController.h"
 #include "game/persistence/Localization.h"
 #include "game/platform/GameServices.h"
+#include "game/ui/BuisnessesList.h"
 #include "game/ui/CompassMenu.h"
 #include "game/ui/DiaryUI.h"
-#include "game/ui/BuisnessesList.h"
 #include "game/ui/FinishMenu.h"
 #include "game/ui/NewDayMenu.h"
 #include "game/ui/OfferUI.h"
 #include "game/ui/PaintingRecievedMenu.h"
 #include "game/ui/PauseMenu.h"
-#include "game/ui/SettingsUI.h"
 #include "game/ui/PoliticsMenu.h"
+#include "game/ui/SettingsUI.h"
 #include "game/ui/TextReveal.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/WorldInfo.h"
@@ -29,9 +29,9 @@ namespace game {
 LevelUI* LevelUI::instance() { return engine::Runtime::Current().FindObjectOfType<LevelUI>(); }
 
 // The encyclopedia lies over everything, the pause menu included, which opens it; the
-// lessons of a level's start lie under the pause. The pause lies over everything; the end of a reign and the ruler's question over
-// any notice; a painting just won over a notice; a notice over the morning report; all of them over the newspaper,
-// which the player opens over the card, as the notepad.
+// lessons of a level's start lie under the pause. The pause lies over everything; the end of a reign and the ruler's
+// question over any notice; a painting just won over a notice; a notice over the morning report; all of them over the
+// newspaper, which the player opens over the card, as the notepad.
 Screen LevelUI::TopScreen() {
   if (Zentraviapedia::Find()) return Screen::Encyclopedia;
   if (SettingsUI::Open()) return Screen::Settings;
@@ -76,12 +76,17 @@ void LevelUI::HideGenderMenu() {
 }
 
 void LevelUI::ShowInformationBoard(const std::string& key, bool doLocalize) {
+  if (!doLocalize) return ShowInformationBoard([key] { return key; });
+  ShowInformationBoard([key] { return Localization::GetLocalized("information_" + key); });
+}
+
+void LevelUI::ShowInformationBoard(std::function<std::string()> compose) {
   ShowDarkenBackground();
   PlaySound(SoundType::ShowOffer);
   informationBoard.Show();
-  const std::string text = doLocalize ? Localization::GetLocalized("information_" + key) : key;
+  boardText_ = std::move(compose);
   StopRoutine(reveal_);
-  reveal_ = StartRoutine(RevealText(informationBoardText, text));
+  reveal_ = StartRoutine(RevealText(informationBoardText, boardText_()));
   auto* level = LevelController::Instance();
   if (level && level->doAutoReact) {
     StopRoutine(autoClose_);
@@ -123,6 +128,17 @@ void LevelUI::HideEndMessage() {
   PlaySound(SoundType::ClickDecline);
   endMessage.Hide();
   if (auto* finish = FinishMenu::instance()) finish->Show(Date::Instance()->Day());
+}
+
+// A notice or an end message up when the language changes reads in the new one at
+// once, and in full.
+void LevelUI::Relabel() {
+  if (informationBoard.shown && boardText_) {
+    StopRoutine(reveal_);
+    informationBoardText.text = boardText_();
+    informationBoardText.visibleCharacters = -1;
+  }
+  if (endMessage.shown) endMessageText.text = Localization::GetLocalized(endMessageKey);
 }
 
 void LevelUI::NuclaerButtonUnlocked() {

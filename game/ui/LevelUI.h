@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/Runtime.h"
 #include "engine/Widgets.h"
 #include "game/characters/OfferHold.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
@@ -13,7 +15,7 @@ enum class Screen { Map, Card, Office, Notes, Diary, Business, Newspaper, Politi
 
 // The level's interface: information board, dimming layer, end message,
 // nuclear button and nuclear-war screen, gender menu, encyclopedia launcher.
-class LevelUI : public engine::Component {
+class LevelUI : public engine::Component, public Relabelled {
   Z_COMPONENT(LevelUI)
  public:
   static LevelUI* instance();
@@ -32,12 +34,15 @@ class LevelUI : public engine::Component {
   engine::Panel genderMenu;
 
   void ShowInformationBoard(const std::string& key, bool doLocalize = true);
+  // A notice put together from several texts: composed again if the language changes while it is up.
+  void ShowInformationBoard(std::function<std::string()> compose);
   void ShowInformationBoard(const std::string& key, double deltaTime, bool doLocalize);
   void HideInformationBoeard();
   void ShowEndMessage(const std::string& content);
   void HideEndMessage();
   void NuclaerButtonUnlocked();
   void ShowNuclearWarScreen();
+  void Relabel() override;
   void ShowDarkenBackground() { darkBackground.Show(); }
   void HideDarkenBackground() { darkBackground.Hide(); }
   // Opens the encyclopedia, at its first chapter unless the caller has one in mind.
@@ -52,7 +57,8 @@ class LevelUI : public engine::Component {
   engine::Routine AutoCloseBoard();
   engine::RoutineHandle reveal_;
   engine::RoutineHandle autoClose_;
-  OfferHold offersHeld_;  // the question keeps the card back
+  std::function<std::string()> boardText_;  // what the notice up now says, in the language spoken
+  OfferHold offersHeld_;                    // the question keeps the card back
 };
 
 }  // namespace game

@@ -69,11 +69,18 @@ void NewDayMenu::ShowNewDayNotification(const BudgetRevenue& budgetRevenue, cons
   Reckon(budgetRevenue, populationGrowth);
   if (auto* date = Date::Instance(); date && date->autoDayTick) return;
   additionalInfoMenu.Hide();
+  details_ = Details::None;
   budgetRevenueToday = budgetRevenue;
   populationGrowthToday = populationGrowth;
-  epidemicNames = std::move(epidemics);
+  epidemicKeys = std::move(epidemics);
   newDayMenu.Show();
+  ComposeReport();
+}
+
+void NewDayMenu::ComposeReport() {
   title.text = Localization::GetLocalized("newDay_title") + " " + std::to_string(Date::Instance()->Day());
+  const BudgetRevenue& budgetRevenue = budgetRevenueToday;
+  const PopulationGrowth& populationGrowth = populationGrowthToday;
   std::string text;
   AddLine(text, Line("newDay_newCivils", populationGrowth.GetNew()));
   AddLine(text, Line("newDay_peopleDied", populationGrowth.GetDied()));
@@ -87,6 +94,11 @@ void NewDayMenu::ShowNewDayNotification(const BudgetRevenue& budgetRevenue, cons
 void NewDayMenu::ShowAditionalBudgetInfo() {
   PlaySound(SoundType::Click);
   additionalInfoMenu.Show();
+  details_ = Details::Budget;
+  ComposeBudgetDetails();
+}
+
+void NewDayMenu::ComposeBudgetDetails() {
   additionalTitle.text = Localization::GetLocalized("newDay_additional_budget_title");
   const BudgetRevenue& b = budgetRevenueToday;
   std::string text;
@@ -103,6 +115,11 @@ void NewDayMenu::ShowAditionalBudgetInfo() {
 void NewDayMenu::ShowAditionalPopulationInfo() {
   PlaySound(SoundType::Click);
   additionalInfoMenu.Show();
+  details_ = Details::Population;
+  ComposePopulationDetails();
+}
+
+void NewDayMenu::ComposePopulationDetails() {
   additionalTitle.text = Localization::GetLocalized("newDay_additional_population_title");
   const PopulationGrowth& p = populationGrowthToday;
   std::string text = Line("newDay_additional_population_born", p.born);
@@ -116,16 +133,25 @@ void NewDayMenu::ShowAditionalPopulationInfo() {
   AddChange(text, "newDay_additional_population_reportedOnly", reportedOnlyDeaths);
   AddChange(text, "newDay_additional_population_housing", housingCorrection);
   AddChange(text, "newDay_additional_population_elsewhere", populationChangedBetweenReports);
-  if (!epidemicNames.empty()) {
+  if (!epidemicKeys.empty()) {
     text += "\n" + Localization::GetLocalized("newDay_additional_population_epidemies") + ": ";
-    for (auto& name : epidemicNames) text += name + "; ";
+    for (auto& key : epidemicKeys) text += Localization::GetLocalized("epidemy_" + key) + "; ";
   }
   additionalBaseText.text = text;
+}
+
+// The report stays paused on the screen; a change of language reads it out again.
+void NewDayMenu::Relabel() {
+  if (!newDayMenu.shown) return;
+  ComposeReport();
+  if (details_ == Details::Budget) ComposeBudgetDetails();
+  if (details_ == Details::Population) ComposePopulationDetails();
 }
 
 void NewDayMenu::CloseAdditionalInfo() {
   PlaySound(SoundType::ClickDecline);
   additionalInfoMenu.Hide();
+  details_ = Details::None;
 }
 
 }  // namespace game

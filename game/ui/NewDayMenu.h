@@ -7,13 +7,14 @@
 #include "engine/Widgets.h"
 #include "game/state/BudgetRevenue.h"
 #include "game/state/PopulationGrowth.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
 // The daily report with its budget and population detail panels. It accounts for
 // every change of the player's population and budget since the last report: what the
 // day's own figures do not explain is said on a line of its own.
-class NewDayMenu : public engine::Component {
+class NewDayMenu : public engine::Component, public Relabelled {
   Z_COMPONENT(NewDayMenu)
  public:
   static NewDayMenu* instance();
@@ -24,8 +25,8 @@ class NewDayMenu : public engine::Component {
   engine::Label additionalTitle, additionalBaseText;
   BudgetRevenue budgetRevenueToday;
   PopulationGrowth populationGrowthToday;
-  // Names of the player's running epidemics, for the population details.
-  std::vector<std::string> epidemicNames;
+  // The player's running epidemics (their name keys), for the population details.
+  std::vector<std::string> epidemicKeys;
 
   // The player's figures at the last report, or when his state was founded.
   struct Count {
@@ -44,10 +45,11 @@ class NewDayMenu : public engine::Component {
   int otherBudgetChanges = 0;
 
   void ShowNewDayNotification(const BudgetRevenue& budgetRevenue, const PopulationGrowth& populationGrowth,
-                              std::vector<std::string> epidemics = {});
+                              std::vector<std::string> epidemicKeys = {});
   void ShowAditionalBudgetInfo();
   void ShowAditionalPopulationInfo();
   void CloseAdditionalInfo();
+  void Relabel() override;
 
  protected:
   void Start() override;
@@ -55,6 +57,10 @@ class NewDayMenu : public engine::Component {
  private:
   engine::Routine CountWhenFounded();
   void Reckon(const BudgetRevenue& budgetRevenue, const PopulationGrowth& populationGrowth);
+  void ComposeReport();
+  void ComposeBudgetDetails();
+  void ComposePopulationDetails();
+  enum class Details { None, Budget, Population } details_ = Details::None;  // the detail panel open
 };
 
 }  // namespace game

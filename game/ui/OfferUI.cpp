@@ -110,6 +110,20 @@ void OfferUI::Relocolize() {
   renderSentence_ = StartRoutine(RevealText(offerText, TextOf(*head)));
 }
 
+// The card up when the language changes is typed out again in the new one, with
+// its sender's name and, if the player is reading it, his biography.
+void OfferUI::Relabel() {
+  if (!offerMenu.shown) return;
+  Relocolize();
+  const Character* sender = Characters::Instance()->GetCharacter(currentSenderId);
+  characterName.text = sender ? sender->GetSelfName() : std::string();
+  if (information.shown) {
+    StopRoutine(renderInfo_);
+    informationText.text = sender ? sender->GetBio() : std::string();
+    informationText.visibleCharacters = -1;
+  }
+}
+
 void OfferUI::StartAutoReaction() { StartRoutine(AutoReaction()); }
 
 engine::Routine OfferUI::AutoReaction() {

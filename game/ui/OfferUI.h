@@ -3,6 +3,7 @@
 
 #include "engine/Runtime.h"
 #include "engine/Widgets.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ struct Offer;
 class IndicatorUI;
 
 // The card on which the head offer of the queue is put before the player.
-class OfferUI : public engine::Component {
+class OfferUI : public engine::Component, public Relabelled {
   Z_COMPONENT(OfferUI)
  public:
   static OfferUI* instance();
@@ -38,6 +39,7 @@ class OfferUI : public engine::Component {
   void HideInfoUI();
   void ShowBlindZone();
   void Relocolize();
+  void Relabel() override;
   void StartAutoReaction();
 
  private:

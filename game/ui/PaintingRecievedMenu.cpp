@@ -1,5 +1,8 @@
 #include "game/ui/PaintingRecievedMenu.h"
 
+#include "game/chronicle/PaintingsController.h"
+#include "game/persistence/Localization.h"
+
 namespace game {
 
 PaintingRecievedMenu* PaintingRecievedMenu::Top() {
@@ -9,10 +12,15 @@ PaintingRecievedMenu* PaintingRecievedMenu::Top() {
   return nullptr;
 }
 
-void PaintingRecievedMenu::Show(const std::string& name, const std::string& sprite) {
-  title.text = name;
-  art = sprite;
+void PaintingRecievedMenu::Show(const Painting& painting) {
+  paintingKey = painting.keyName;
+  art = painting.sprite;
+  Relabel();
   window.Show();
+}
+
+void PaintingRecievedMenu::Relabel() {
+  title.text = Localization::GetLocalized("paintings_recieved") + ": " + Painting{.keyName = paintingKey}.GetName();
 }
 
 void PaintingRecievedMenu::Close() {

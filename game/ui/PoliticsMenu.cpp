@@ -114,6 +114,12 @@ void PoliticsMenu::ShowNext() {
   Show(at == neighbours.end() || ++at == neighbours.end() ? neighbours.front() : *at);
 }
 
+void PoliticsMenu::Relabel() {
+  if (!menu.shown || !state) return;
+  baseInfo.text = GetBaseInfo();
+  RedrawButtons();
+}
+
 void PoliticsMenu::FinishWar(AState* enemy) {
   if (auto* reich = Reich::instance()) enemy->StopWar(reich);
 }

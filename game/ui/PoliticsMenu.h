@@ -5,6 +5,7 @@
 
 #include "engine/AutoCleanupSingleton.h"
 #include "engine/Widgets.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ struct PoliticalActionButton {
 // Another state seen from the palace: who governs it, whether the border is open,
 // whether we are friends or at war, how much power it has to spare, and what
 // diplomacy can try on it today.
-class PoliticsMenu : public engine::AutoCleanupSingleton<PoliticsMenu> {
+class PoliticsMenu : public engine::AutoCleanupSingleton<PoliticsMenu>, public Relabelled {
   Z_COMPONENT(PoliticsMenu)
  public:
   static constexpr int concernOpensAfterDay = 6;
@@ -60,6 +61,7 @@ class PoliticsMenu : public engine::AutoCleanupSingleton<PoliticsMenu> {
   void FinishWar(AState* enemy);
   void ExpressConcern(AState* enemy);
   void AskEnergy(AState* enemy);
+  void Relabel() override;
 
  private:
   engine::Routine ConcernCoolDown();

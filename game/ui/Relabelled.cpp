@@ -5,6 +5,7 @@
 namespace game {
 
 void RelabelOpenWindows() {
+  for (auto* thing : engine::Runtime::Current().FindObjectsOfType<Renamed>()) thing->Rename();
   for (auto* window : engine::Runtime::Current().FindObjectsOfType<Relabelled>()) window->Relabel();
 }
 

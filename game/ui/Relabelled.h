@@ -11,7 +11,17 @@ class Relabelled {
   virtual void Relabel() = 0;
 };
 
-// Every window of the scene that keeps such texts, relabelled at once.
+// A thing of the world that keeps its own name in the language it was given
+// (a character, a state's currency, businesses and epidemics) names itself again
+// before any window reads it.
+class Renamed {
+ public:
+  virtual ~Renamed() = default;
+  virtual void Rename() = 0;
+};
+
+// Every name of the scene given again, then every window that keeps texts
+// relabelled, at once.
 void RelabelOpenWindows();
 
 }  // namespace game

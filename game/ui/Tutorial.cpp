@@ -32,10 +32,12 @@ void Tutorial::StartTutorial() {
 
 void Tutorial::ShowTutorial() {
   PlaySound(SoundType::ShowOffer);
-  tutorialText.text = Localization::GetLocalized("tutorial_" + std::to_string(tutorialPage));
+  Relabel();
   tutorial.Show();
   Prefs().SetInt(shownKey, 1);
 }
+
+void Tutorial::Relabel() { tutorialText.text = Localization::GetLocalized("tutorial_" + std::to_string(tutorialPage)); }
 
 void Tutorial::ShowNextTutorialUI() {
   if (++tutorialPage > tutorialPagesCount)

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/AutoCleanupSingleton.h"
 #include "engine/Widgets.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ namespace game {
 // They come back every level until the ruler has read them once and has also
 // been voted out to nothing (the Tarvane ending); a ruler who has seen both needs
 // no more teaching.
-class Tutorial : public engine::AutoCleanupSingleton<Tutorial> {
+class Tutorial : public engine::AutoCleanupSingleton<Tutorial>, public Relabelled {
   Z_COMPONENT(Tutorial)
  public:
   static constexpr const char* shownKey = "IsTutorialShowed";
@@ -30,6 +31,7 @@ class Tutorial : public engine::AutoCleanupSingleton<Tutorial> {
   void ShowNextTutorialUI();
   void SkipTutorial();
   void HideTutorial();
+  void Relabel() override;
 
  protected:
   void Start() override { StartRoutine(StartSequence()); }

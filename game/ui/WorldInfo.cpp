@@ -50,6 +50,11 @@ void WorldInfo::SwitchTab(const std::string& key) {
   dystopiaInfo.text = Column(Dystopia::instance(), key, false);
 }
 
+void WorldInfo::Relabel() {
+  navigationBar.Relabel();
+  if (!tab.empty()) SwitchTab(tab);
+}
+
 void WorldInfo::HideWorldInfo() {
   if (auto* ui = LevelUI::instance()) ui->HideDarkenBackground();
   worldContent.Hide();

@@ -4,6 +4,7 @@
 #include "engine/AutoCleanupSingleton.h"
 #include "engine/Widgets.h"
 #include "game/ui/NavigationBar.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class AState;
 // The three states side by side, as the ruler's own statisticians see them: the
 // ruler's column in full, the neighbours' in what their embassies admit to; and a
 // page on who is friends with whom.
-class WorldInfo : public engine::AutoCleanupSingleton<WorldInfo> {
+class WorldInfo : public engine::AutoCleanupSingleton<WorldInfo>, public Relabelled {
   Z_COMPONENT(WorldInfo)
  public:
   static constexpr const char* tabs[] = {"politics", "economy", "society", "alliances"};
@@ -31,6 +32,7 @@ class WorldInfo : public engine::AutoCleanupSingleton<WorldInfo> {
   void ClickShowWorldInfo();
   void SwitchTab(const std::string& key);
   void HideWorldInfo();
+  void Relabel() override;
 
  protected:
   void Start() override;

@@ -41,6 +41,11 @@ void Zentraviapedia::SetContent(const std::string& mTitle) {
   content.text = Localization::GetLocalized("zentraviapedia_chapter_" + mTitle);
 }
 
+void Zentraviapedia::Relabel() {
+  navigationBar.Relabel();
+  SetContent(chapter);
+}
+
 void Zentraviapedia::ClickClose() {
   // A second click in the moment before the object goes must not close it twice.
   if (!window.shown) return;

@@ -5,13 +5,14 @@
 #include "engine/Runtime.h"
 #include "engine/Widgets.h"
 #include "game/ui/NavigationBar.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
 // The encyclopedia: chapters on the world and its machinery, one tab each. A
 // window is made each time it is opened and gone when it is closed, so every
 // reading starts again at the chapter it was opened on.
-class Zentraviapedia : public engine::Component {
+class Zentraviapedia : public engine::Component, public Relabelled {
   Z_COMPONENT(Zentraviapedia)
  public:
   static constexpr std::array<const char*, 7> chapters = {"backstory", "compass", "budget", "taxes",
@@ -32,6 +33,7 @@ class Zentraviapedia : public engine::Component {
   void SetContent(const std::string& mTitle);
   void SwitchTab(const std::string& key) { SetContent(key); }
   void ClickClose();
+  void Relabel() override;
 
  protected:
   void Awake() override;

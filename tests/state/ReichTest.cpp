@@ -157,7 +157,9 @@ TEST_F(ReichTest, TheDailyReportNamesTheRunningEpidemics) {
   NewDay();
   auto* menu = NewDayMenu::instance();
   EXPECT_TRUE(menu->newDayMenu.shown);
-  EXPECT_EQ(menu->epidemicNames, std::vector<std::string>{"Flu"});
+  EXPECT_EQ(menu->epidemicKeys, std::vector<std::string>{"flu"});
+  menu->ShowAditionalPopulationInfo();
+  EXPECT_NE(menu->additionalBaseText.text.find("Flu"), std::string::npos);
   EXPECT_EQ(menu->populationGrowthToday.born + menu->populationGrowthToday.GetDied() > 0, true);
 }
 

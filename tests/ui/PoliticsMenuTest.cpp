@@ -12,6 +12,7 @@
 #include "game/ui/FinishMenu.h"
 #include "game/ui/Keyboard.h"
 #include "game/ui/NuclearButton.h"
+#include "game/ui/OfferUI.h"
 #include "game/ui/PoliticalCompassUI.h"
 #include "game/ui/PoliticsMenu.h"
 #include "game/ui/Relabelled.h"
@@ -290,8 +291,12 @@ TEST_F(Compass, TheTabsShowTheCourseAndSocietysViews) {
   EXPECT_EQ(compass->description.text, game::Localization::GetLocalized("ui_compass_tab_state"));
   EXPECT_FLOAT_EQ(compass->commonCompassUI.point.x, reach);
   EXPECT_FLOAT_EQ(compass->commonCompassUI.point.y, -reach / 2);
-  ASSERT_EQ(compass->tabs, (std::vector<std::string>{"state", "society"}));
-  compass->ClickTab("society");
+  auto& tabs = compass->navigationBar.buttons;
+  ASSERT_EQ(tabs.size(), 2u);
+  EXPECT_EQ(tabs[0].key, "state");
+  EXPECT_EQ(tabs[0].title.text, game::Localization::GetLocalized("ui_compass_tab_state"));
+  ASSERT_EQ(tabs[1].key, "society");
+  tabs[1].ClickTabButton();
   EXPECT_EQ(compass->currentTab, "society");
   EXPECT_EQ(compass->description.text, game::Localization::GetLocalized("ui_compass_tab_society"));
   EXPECT_FLOAT_EQ(compass->commonCompassUI.point.x, -reach / 2);
@@ -408,8 +413,9 @@ TEST_F(Reign, ThePlayersOwnStrikeEndsInNuclearBlackmailOnce) {
 TEST_F(Reign, AChangeOfLanguageRelabelsTheOpenCompass) {
   auto* compass = game::CompassMenu::Instance();
   compass->ClickShowCompass();
-  compass->ClickTab("society");
-  const std::string englishTitle = compass->title.text, englishTab = compass->description.text;
+  compass->navigationBar.buttons[1].ClickTabButton();
+  const std::string englishTitle = compass->title.text, englishTab = compass->description.text,
+                    englishLabel = compass->navigationBar.buttons[1].title.text;
   runtime().FindObjectOfType<game::Localization>()->SetLanguage(game::SystemLanguage::Russian);
   Run(0.2);
   game::RelabelOpenWindows();
@@ -417,6 +423,25 @@ TEST_F(Reign, AChangeOfLanguageRelabelsTheOpenCompass) {
   EXPECT_EQ(compass->title.text, game::Localization::GetLocalized("ui_compass_title"));
   EXPECT_NE(compass->description.text, englishTab);
   EXPECT_EQ(compass->description.text, game::Localization::GetLocalized("ui_compass_tab_society"));
+  EXPECT_NE(compass->navigationBar.buttons[1].title.text, englishLabel);
+}
+
+// The verdict that ends a reign (it closes the queue behind it) may come while the
+// ruler studies his compass: it is shown once he looks up, not kept back for good.
+TEST_F(Reign, AVerdictThatCameWhileTheCompassWasOpenIsShownWhenItCloses) {
+  auto* compass = game::CompassMenu::Instance();
+  auto* card = game::OfferUI::instance();
+  auto* offers = game::OffersController::Instance();
+  Run(30);
+  if (card->offerMenu.shown) card->React(true);
+  compass->ClickShowCompass();
+  offers->ReplaceAllWithFinalOffer(game::Offer::Ready(-1, "the end", 1));
+  Run(30);
+  EXPECT_FALSE(card->offerMenu.shown);  // nobody is shown in over the compass
+  compass->HideCompass();
+  Run(30);
+  EXPECT_TRUE(card->offerMenu.shown);
+  EXPECT_EQ(card->offerText.text, "the end");
 }
 
 TEST_F(Reign, TheKeyboardOpensEveryPartOfIt) {

@@ -1,21 +1,36 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
+#include "game/characters/Offer.h"
+#include "game/characters/OffersController.h"
 #include "game/chronicle/Notes.h"
+#include "game/chronicle/PaintingsController.h"
+#include "game/core/Date.h"
 #include "game/core/Settings.h"
+#include "game/map/Map.h"
 #include "game/persistence/Localization.h"
 #include "game/persistence/SaveLoadData.h"
 #include "game/state/Reich.h"
+#include "game/state/Utopia.h"
 #include "game/ui/BuisnessesList.h"
 #include "game/ui/Checkbox.h"
 #include "game/ui/FinishMenu.h"
+#include "game/ui/HexInfo.h"
 #include "game/ui/Keyboard.h"
 #include "game/ui/LevelUI.h"
+#include "game/ui/NewDayMenu.h"
+#include "game/ui/OfferUI.h"
+#include "game/ui/PaintingRecievedMenu.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/PoliticsMenu.h"
 #include "game/ui/SettingsUI.h"
+#include "game/ui/Tutorial.h"
+#include "game/ui/WorldInfo.h"
+#include "game/ui/Zentraviapedia.h"
 #include "support/LevelFixture.h"
 
 namespace {
@@ -132,6 +147,104 @@ TEST_F(SettingsLevel, TheLanguageSwitchRelabelsEveryOpenWindowAtOnce) {
   changed(list->navigationBar.buttons.front().title.text, englishTab,
           Localization::GetLocalized("ui_stateInfo_tab_buisness"));
   changed(settings->vSyncStatus.text, englishSync, Localization::GetLocalized("mainmenu_settings_vsync_enabled"));
+}
+
+// Every other window the level may have up when the ruler changes the language,
+// and the names the world keeps, read in the new language at once: each line of
+// the table opens one in English, and after the switch its text is what the same
+// window composes in Russian.
+TEST_F(SettingsLevel, TheLanguageSwitchReachesEveryWindowUpAndEveryNameKept) {
+  using game::Localization;
+  const auto L = [](const std::string& key) { return Localization::GetLocalized(key); };
+  auto* ui = game::LevelUI::instance();
+  auto* reich = game::Reich::instance();
+  auto* date = game::Date::Instance();
+  auto* world = runtime().FindObjectOfType<game::WorldInfo>();
+  auto* report = game::NewDayMenu::instance();
+  auto* card = game::OfferUI::instance();
+  auto* tutorial = game::Tutorial::Instance();
+  auto* politics = game::PoliticsMenu::Instance();
+  auto* hexInfo = game::HexInfo::instance();
+  reich->economy->AddBuisness(game::Buisness("fishing", 20, 0.15f, nullptr, game::BuisnessArea::Food));
+  reich->epidemies.emplace_back("flu", 0.1f, 5, 0.3f);
+  auto offer = std::make_shared<game::Offer>();
+  offer->text = "ui_settings_title";
+  offer->doTranslate = true;
+  game::Hex* hex = runtime().FindObjectOfType<game::Map>()->GetAllHexes(reich).front();
+  const int room = 1234;
+
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    std::function<std::string()> shown, expected;
+  };
+  const std::vector<Case> cases = {
+      {"the card",
+       [&] {
+         auto* queue = game::OffersController::Instance();
+         queue->offers.clear();
+         queue->AddOffer(offer);
+         queue->TryToShowOffer();
+         Run(8);  // the visitor's knock comes after a short wait
+         ASSERT_TRUE(card->offerMenu.shown);
+       },
+       [&] { return card->offerText.text; },
+       [&] { return L("ui_settings_title"); }},
+      {"the day", [] {}, [&] { return date->dayText.text; },
+       [&] { return L("date_day") + " " + std::to_string(date->Day()); }},
+      {"a composed notice",
+       [&] {
+         ui->ShowInformationBoard([room] {
+           return Localization::GetLocalized("information_maxAvailablePeopleIncreased") + " " + std::to_string(room);
+         });
+       },
+       [&] { return ui->informationBoardText.text; },
+       [&] { return L("information_maxAvailablePeopleIncreased") + " " + std::to_string(room); }},
+      {"the end message", [&] { ui->ShowEndMessage("ui_youAreTheOnleAlive"); }, [&] { return ui->endMessageText.text; },
+       [&] { return L("ui_youAreTheOnleAlive"); }},
+      {"the morning report", [&] { report->ShowNewDayNotification({}, {}, {"flu"}); },
+       [&] { return report->title.text; }, [&] { return L("newDay_title") + " " + std::to_string(date->Day()); }},
+      {"its population details", [&] { report->ShowAditionalPopulationInfo(); },
+       [&] { return report->additionalTitle.text; }, [&] { return L("newDay_additional_population_title"); }},
+      {"the epidemic it names", [] {},
+       [&] { return report->additionalBaseText.text.substr(report->additionalBaseText.text.rfind(": ") + 2); },
+       [&] { return L("epidemy_flu") + "; "; }},
+      {"the world's columns",
+       [&] {
+         world->ClickShowWorldInfo();
+         world->SwitchTab("economy");
+       },
+       [&] { return world->navigationBar.buttons.front().title.text; }, [&] { return L("ui_worldInfo_tab_politics"); }},
+      {"a neighbour's politics", [&] { politics->Show(game::Utopia::instance()); },
+       [&] { return politics->baseInfo.text; }, [&] { return politics->GetBaseInfo(); }},
+      {"the lessons", [&] { tutorial->StartTutorial(); }, [&] { return tutorial->tutorialText.text; },
+       [&] { return L("tutorial_0"); }},
+      {"the encyclopedia", [] { game::Zentraviapedia::Open("budget"); },
+       [] { return game::Zentraviapedia::Find()->content.text; }, [&] { return L("zentraviapedia_chapter_budget"); }},
+      {"a painting won", [] { game::PaintingsController::Instance()->UnlockPainting(game::PaintingTypes::Wave); },
+       [] { return game::PaintingRecievedMenu::Top()->title.text; },
+       [&] { return L("paintings_recieved") + ": " + L("painting_wave_name"); }},
+      {"the hex panel", [&] { hexInfo->ShowHexInfo(hex, 100); }, [&] { return hexInfo->hexInfoText.text; },
+       [&] {
+         hexInfo->ShowDescription();
+         return hexInfo->hexInfoText.text;
+       }},
+      {"a business's name", [] {}, [&] { return reich->economy->buisnesses->back().selfName; },
+       [&] { return L("buisness_fishing"); }},
+      {"the currency", [] {}, [&] { return reich->economy->currency.selfName; }, [&] { return L("currency_reich"); }},
+  };
+  for (const auto& c : cases) c.open();
+  std::vector<std::string> english;
+  for (const auto& c : cases) english.push_back(c.shown());
+
+  OpenSettings()->ClickSwitchLanguage();
+  Run(0.2);  // paused: the tables come on real time
+  ASSERT_EQ(game::Settings::CurrentLanguage(), 30);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const std::string now = cases[i].shown();
+    EXPECT_NE(now, english[i]) << cases[i].what;
+    EXPECT_EQ(now, cases[i].expected()) << cases[i].what;
+  }
 }
 
 std::map<fs::path, std::string> PlayerFiles(const fs::path& folder) {
