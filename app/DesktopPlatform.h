@@ -1,6 +1,4 @@
 #pragma once
-#include <SDL_mixer.h>
-
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -8,43 +6,11 @@
 #include <set>
 #include <thread>
 
+#include "app/Audio.h"
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 
 namespace app {
-
-// Sound through SDL_mixer; with no sound device the game plays on silently.
-class SdlAudio : public engine::IAudioOut {
- public:
-  explicit SdlAudio(const engine::Resources& resources);
-  ~SdlAudio() override;
-  void PlaySound(const std::string& clip, float volume) override;
-  void PlayMusic(const std::string& clip, float volume, bool loop) override;
-  void StopMusic() override;
-  void SetMusicVolume(float volume) override;
-  bool IsMusicPlaying() const override;
-  // The player's own volumes over everything the game plays, from 0 to 1.
-  void SetMasters(float sound, float music);
-
- private:
-  std::string Find(const std::string& clip);
-  float musicVolume_ = 1, musicMaster_ = 1;
-  const engine::Resources& resources_;
-  bool open_ = false;
-  std::map<std::string, Mix_Chunk*> chunks_;
-  Mix_Music* music_ = nullptr;
-  std::set<std::string> missing_;
-};
-
-// The silent, offline platform of headless runs and screenshots.
-class SilentAudio : public engine::IAudioOut {
- public:
-  void PlaySound(const std::string&, float) override {}
-  void PlayMusic(const std::string&, float, bool) override {}
-  void StopMusic() override {}
-  void SetMusicVolume(float) override {}
-  bool IsMusicPlaying() const override { return false; }
-};
 
 // Plain-text GET requests on a worker thread; answers reach the game in Poll().
 class CurlHttp : public engine::IHttp {

@@ -110,8 +110,6 @@ int RunWindow(const Options& options, const Paths& paths) {
     engine::Log::Error(reason);
     return 1;
   }
-  // Without a sound device the game plays on silently.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) engine::Log::Warning(std::string("No sound: ") + SDL_GetError());
   IMG_Init(IMG_INIT_PNG);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,11 @@ class IAudioOut {
   virtual void StopMusic() = 0;
   virtual void SetMusicVolume(float volume) = 0;
   virtual bool IsMusicPlaying() const = 0;
+  // Effects sound on voices the game numbers, one clip at a time each: a new clip
+  // on a voice replaces the old. An output that cannot tell whether a voice still
+  // sounds answers no, so the game never piles up voices for it.
+  virtual void PlaySoundOn(uint64_t voice, const std::string& clip, float volume) { PlaySound(clip, volume); }
+  virtual bool IsVoicePlaying(uint64_t voice) const { return false; }
 };
 
 struct HttpResult {

@@ -10,6 +10,12 @@ std::vector<std::string> Clips(const engine::TemplateValues& v, const char* key)
   return v.Get(key, std::vector<std::string>{});
 }
 std::string Clip(const engine::TemplateValues& v, const char* key) { return v.Get(key, ""); }
+
+// Which clip of a set plays is a matter of taste, never of the reign: the cosmetic chance picks it.
+std::string Pick(const std::vector<std::string>& set) {
+  if (set.empty()) return {};
+  return set[static_cast<size_t>(engine::Runtime::Current().cosmetic.Range(0, static_cast<int>(set.size())))];
+}
 }  // namespace
 
 LevelAudio* LevelAudio::instance() {
@@ -23,14 +29,8 @@ void PlaySound(SoundType type) {
 }
 
 void LevelAudio::Awake() {
-  auto& runtime = engine::Runtime::Current();
-  engine::Log::Info("AudioController Awake " + std::to_string(gameObject().id()));
-  if (runtime.FindObjectsOfType<LevelAudio>().size() > 1) {
-    engine::Log::Info("Another effects player exists; this one removes itself");
-    runtime.scene().Destroy(gameObject());
-    return;
-  }
-  const engine::TemplateValues v = runtime.templates.Values("LevelAudio");
+  if (!SetUp()) return;
+  const engine::TemplateValues v = engine::Runtime::Current().templates.Values("LevelAudio");
   yesSoundMale = Clips(v, "yesSoundMale");
   noSoundMale = Clips(v, "noSoundMale");
   yesSoundFemale = Clips(v, "yesSoundFemale");
@@ -61,46 +61,25 @@ void LevelAudio::SetVoice() {
 }
 
 std::string LevelAudio::SetClip(SoundType type) {
-  auto pick = [](const std::vector<std::string>& set) {
-    return set.empty() ? std::string() : set[engine::Runtime::Current().cosmetic.Range(0, static_cast<int>(set.size()))];
-  };
   switch (type) {
-    case SoundType::YesReaction: return pick(yesSound);
-    case SoundType::NoReaction: return pick(noSound);
+    // The player outlives the level where the ruler is chosen, so the voice is
+    // chosen again whenever the ruler speaks, not only when the player starts.
+    case SoundType::YesReaction: SetVoice(); return Pick(yesSound);
+    case SoundType::NoReaction: SetVoice(); return Pick(noSound);
     case SoundType::Click: return clickSound;
     case SoundType::ClickBubble: return clickBubbleSound;
     case SoundType::ClickDecline: return clickDeclineSound;
     case SoundType::ClickTiny: return clickTiny;
     case SoundType::Attack: return attack;
-    case SoundType::ShowOffer: return pick(showOffer);
+    case SoundType::ShowOffer: return Pick(showOffer);
     case SoundType::CloseNewspaper: return openNews;
     case SoundType::FlipNewspaper: return turnThePage;
     case SoundType::PushTable: return pushTable;
     case SoundType::ClickNuclearButton: return clickNuclearButton;
     case SoundType::Explosion: return explosion;
-    case SoundType::Keyboard: return pick(keyboard);
+    case SoundType::Keyboard: return Pick(keyboard);
   }
   return {};
-}
-
-void LevelAudio::Play(SoundType type) {
-  // The ruler's voice is denser than a click: it sits a little lower in the mix.
-  const bool voice = type == SoundType::YesReaction || type == SoundType::NoReaction;
-  auto* out = engine::Runtime::Current().platform.audio;
-  const std::string clip = SetClip(type);
-  if (!clip.empty() && out) out->PlaySound(clip, volume * (voice ? 0.7f : 1.0f));
-}
-
-void LevelAudio::Play(const std::string& clip) {
-  auto* out = engine::Runtime::Current().platform.audio;
-  if (!clip.empty() && out) out->PlaySound(clip, volume);
-}
-
-void LevelAudio::PlayWithDelay(SoundType type, double delay) { StartRoutine(PlayLater(type, delay)); }
-
-engine::Routine LevelAudio::PlayLater(SoundType type, double delay) {
-  co_await engine::WaitForSeconds{delay};
-  Play(type);
 }
 
 }  // namespace game

@@ -1,10 +1,14 @@
 #include "game/audio/Music.h"
 
+#include "engine/Log.h"
+
 namespace game {
 
 void Music::Awake() {
   AutoCleanupSingleton::Awake();
+  if (gameObject().IsDestroyed()) return;
   tracks = engine::Runtime::Current().templates.Values("Music").Get("tracks", tracks);
+  if (tracks.empty()) engine::Log::Warning("No music tracks are listed; the music stays silent");
 }
 
 void Music::Start() {
@@ -20,10 +24,11 @@ void Music::CheckSound() {
 }
 
 void Music::Apply() {
-  isSoundEnabled = engine::Runtime::Current().prefs.GetInt("music");
+  auto& runtime = engine::Runtime::Current();
+  isSoundEnabled = runtime.prefs.GetInt("music");
   if (isSoundEnabled == 0) {
-    if (!engine::Runtime::Current().scheduler.IsRunning(watcher_)) watcher_ = StartRoutine(Watcher());
-  } else if (auto* out = engine::Runtime::Current().platform.audio) {
+    if (!runtime.scheduler.IsRunning(watcher_)) watcher_ = StartRoutine(Watcher());
+  } else if (auto* out = runtime.platform.audio) {
     out->StopMusic();
   }
 }
@@ -49,7 +54,7 @@ engine::Routine Music::Watcher() {
 }
 
 void Music::SwitchTrack(int delta) {
-  if (tracks.empty()) return;
+  if (isSoundEnabled != 0 || tracks.empty()) return;
   int next = position + delta;
   if (next >= static_cast<int>(tracks.size())) next = 0;
   if (next < 0) next = static_cast<int>(tracks.size()) - 1;

@@ -6,17 +6,20 @@
 
 namespace game {
 
-// The music player: random tracks one after another while music is on.
+// The music player: random tracks one after another while music is on, the same
+// player from the first scene to the last.
 class Music : public engine::AutoCleanupSingleton<Music> {
   Z_COMPONENT(Music)
  public:
   std::vector<std::string> tracks;
   static inline int isSoundEnabled = 0;  // the "music" preference: 0 plays, 1 is off
   int position = 0;
-  static constexpr double intervalCheckMusic = 4.5;
+  static constexpr double intervalCheckMusic = 4.5;  // real seconds
 
-  // Applies the "music" preference to the music object of the scene, if any.
+  // Reads the "music" preference: music off stops the track at once, music on
+  // wakes the watcher, which starts a track within its interval.
   static void CheckSound();
+  // Steps through the tracks, round at both ends; only while music is on.
   void SwitchTrack(int delta);
 
  protected:

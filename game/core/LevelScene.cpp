@@ -2,6 +2,7 @@
 
 #include "engine/Display.h"
 #include "engine/Runtime.h"
+#include "game/audio/AudioPlayers.h"
 #include "game/buildings/BuildingData.h"
 #include "game/buildings/BuildingManager.h"
 #include "game/buildings/DystopiaBuildingController.h"
@@ -103,6 +104,8 @@ void BuildLevelScene(engine::Scene& scene) {
   if (auto* utopia = runtime.FindObjectOfType<Utopia>()) utopia->gameObject().AddComponent<StateBuildingController>();
   if (auto* dystopia = runtime.FindObjectOfType<Dystopia>())
     dystopia->gameObject().AddComponent<DystopiaBuildingController>();
+  // A level opened straight away, with no loading screen before it, brings its own sounds and music.
+  AddAudioPlayers(scene);
 }
 
 }  // namespace game

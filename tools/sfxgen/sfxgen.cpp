@@ -1,15 +1,16 @@
-// sfxgen: synthesises every sound effect and both music pieces of Zentravia.
+// sfxgen: synthesises every sound effect and every music track of Zentravia.
 //
 //   sfxgen OUT_DIR     writes OUT_DIR/Sounds/<name>.wav       (effects, 44100 Hz)
 //                      and    OUT_DIR/Music/Music/<name>.wav  (music,   22050 Hz)
 //   sfxgen --list      prints the relative paths it would write, one a line
+//   sfxgen --levels    prints each piece's peak and loudness before and after levelling
 //
 // Everything is made from oscillators, filtered noise, damped resonances,
 // Karplus-Strong strings and a small reverb; only the C++ standard library is
 // used. All randomness comes from fixed seeds, so every run writes the same
-// bytes. Output: 16-bit PCM mono WAV, effects normalised to -3 dBFS peak,
-// music to -3 dBFS as well and rendered as a seamless loop (the tail of the
-// last bar is folded back onto the start).
+// bytes. Output: 16-bit PCM mono WAV, every piece brought to one gated loudness
+// under a common peak ceiling; music is rendered as a seamless loop (the tail
+// of the last bar is folded back onto the start).
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,8 @@
 #include <thread>
 #include <vector>
 
+#include "Loudness.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,7 +39,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 constexpr int kSfxRate = 44100;
 constexpr int kMusicRate = 22050;
-constexpr double kPeak = 0.70794578438413791;  // -3 dBFS
 
 // ------------------------------------------------------------------ basics
 
@@ -262,13 +264,6 @@ void fadeEdges(Buffer& b, double inSec, double outSec) {
     b.s[j] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / static_cast<double>(nOut)));
   }
 }
-void normalize(Buffer& b, double peak) {
-  float m = 0.0f;
-  for (float x : b.s) m = std::max(m, std::fabs(x));
-  if (m <= 0.0f) return;
-  const float g = static_cast<float>(peak / m);
-  for (float& x : b.s) x *= g;
-}
 // Gentle saturation for thickness (keeps the sign, bounded by 1).
 void saturate(Buffer& b, double drive) {
   const double norm = std::tanh(drive);
@@ -276,6 +271,16 @@ void saturate(Buffer& b, double drive) {
   for (float x : b.s) m = std::max(m, std::fabs(x));
   if (m <= 0.0f) return;
   for (float& x : b.s) x = static_cast<float>(std::tanh(drive * x / m) / norm);
+}
+
+// ---------------------------------------------------------------- loudness
+
+// Every effect and every track is brought to one loudness, so a click, the
+// ruler's sigh and the anthem sit together whatever their shape.
+loudness::Levels measure(const Buffer& b) { return loudness::Measure(b.s, b.rate); }
+void level(Buffer& b) {
+  const auto g = static_cast<float>(loudness::LevellingGain(measure(b)));
+  for (float& x : b.s) x *= g;
 }
 
 // ================================================================= effects
@@ -837,7 +842,6 @@ void finishLoop(Buffer& b, double loopLen) {
   for (long i = n; i < b.size(); ++i) b.s[static_cast<size_t>(i - n)] += b.s[static_cast<size_t>(i)];
   b.s.resize(static_cast<size_t>(n));
   limit(b, 3.0, 0.005, 0.15);
-  normalize(b, kPeak);
   fadeEdges(b, 0.003, 0.003);
 }
 
@@ -850,13 +854,18 @@ int thirdBelow(int midi, const std::array<int, 7>& scalePcs) {
   return midi - 3;
 }
 
+// The frame of a looped track: how long a beat lasts and how long the loop runs.
+struct Loop {
+  Loop(double bpm, int bars, int beatsPerBar) : spb(60.0 / bpm), seconds(bars * beatsPerBar * spb) {}
+  [[nodiscard]] double at(double beat) const { return beat * spb; }
+  double spb, seconds;
+};
+
 // "Anthem of Paperwork": a pompous little march in F major, 4/4 at 124 BPM.
 Buffer musicAnthem(Rng& r) {
-  const double bpm = 124.0, spb = 60.0 / bpm;
   const int bars = 32, beatsPerBar = 4;
-  const double loopLen = bars * beatsPerBar * spb;
-  Buffer b(kMusicRate, loopLen + 3.0);
-  auto at = [spb](double beat) { return beat * spb; };
+  const Loop loop(124.0, bars, beatsPerBar);
+  Buffer b(kMusicRate, loop.seconds + 3.0);
 
   struct Chord {
     int root, fifth;
@@ -900,56 +909,56 @@ Buffer musicAnthem(Rng& r) {
     const double b0 = bar * beatsPerBar;
     const bool light = section == 2;
     // Oom-pah: tuba on 1 and 3, horn stabs on 2 and 4.
-    tuba(b, r, at(b0), 0.75 * spb, ch.root, light ? 0.30 : 0.38);
-    tuba(b, r, at(b0 + 2), 0.75 * spb, ch.fifth, light ? 0.27 : 0.34);
+    tuba(b, r, loop.at(b0), 0.75 * loop.spb, ch.root, light ? 0.30 : 0.38);
+    tuba(b, r, loop.at(b0 + 2), 0.75 * loop.spb, ch.fifth, light ? 0.27 : 0.34);
     for (double beat : {1.0, 3.0})
-      for (int h : ch.horns) brass(b, r, at(b0 + beat) + r.range(0.0, 0.006), 0.45 * spb, h, 0.07, 0.25);
+      for (int h : ch.horns) brass(b, r, loop.at(b0 + beat) + r.range(0.0, 0.006), 0.45 * loop.spb, h, 0.07, 0.25);
     // Drums.
-    kick(b, r, at(b0), light ? 0.25 : 0.35);
-    kick(b, r, at(b0 + 2), light ? 0.2 : 0.3);
+    kick(b, r, loop.at(b0), light ? 0.25 : 0.35);
+    kick(b, r, loop.at(b0 + 2), light ? 0.2 : 0.3);
     if (i == 7) {
       const double from = (bar == 7) ? 3.0 : 2.0;
-      snare(b, r, at(b0 + 1), 0.22);
-      snareRoll(b, r, at(b0 + from), at(b0 + 4), spb / 8, 0.08, 0.3);
+      snare(b, r, loop.at(b0 + 1), 0.22);
+      snareRoll(b, r, loop.at(b0 + from), loop.at(b0 + 4), loop.spb / 8, 0.08, 0.3);
     } else {
-      snare(b, r, at(b0 + 1), light ? 0.16 : 0.22);
-      snare(b, r, at(b0 + 3), light ? 0.16 : 0.22);
-      if (!light) snare(b, r, at(b0 + 3.5), 0.1);
+      snare(b, r, loop.at(b0 + 1), light ? 0.16 : 0.22);
+      snare(b, r, loop.at(b0 + 3), light ? 0.16 : 0.22);
+      if (!light) snare(b, r, loop.at(b0 + 3.5), 0.1);
     }
-    if (i == 0 && section != 1) cymbal(b, r, at(b0), 0.08);
+    if (i == 0 && section != 1) cymbal(b, r, loop.at(b0), 0.08);
     // Melody (brass), harmony a third below in the repeats, glockenspiel in the middle part.
     double pos = b0;
     for (const Note& nt : melody[static_cast<size_t>(bar)]) {
       if (nt.midi > 0) {
-        const double t = at(pos) + r.range(0.0, 0.005);
-        brass(b, r, t, nt.beats * spb * 0.9, nt.midi, 0.30, 0.6);
-        if (section == 1 || section == 3) brass(b, r, t, nt.beats * spb * 0.9, thirdBelow(nt.midi, kFMajor), 0.15, 0.45);
+        const double t = loop.at(pos) + r.range(0.0, 0.005);
+        brass(b, r, t, nt.beats * loop.spb * 0.9, nt.midi, 0.30, 0.6);
+        if (section == 1 || section == 3) brass(b, r, t, nt.beats * loop.spb * 0.9, thirdBelow(nt.midi, kFMajor), 0.15, 0.45);
         if (section == 2) glock(b, t, nt.midi + 12, 0.10);
       }
       pos += nt.beats;
     }
   }
   reverb(b, 0.28, 0.80, 0.35);
-  finishLoop(b, loopLen);
+  finishLoop(b, loop.seconds);
   return b;
 }
 
+// A chord of the gentler tracks: a bass note and the triad over it.
+struct Triad {
+  int bass;
+  std::array<int, 3> tri;
+};
+
 // "Quiet Border": a calm waltz in D minor, 3/4 at 90 BPM.
 Buffer musicWaltz(Rng& r) {
-  const double bpm = 90.0, spb = 60.0 / bpm;
   const int bars = 32, beatsPerBar = 3;
-  const double loopLen = bars * beatsPerBar * spb;
-  Buffer b(kMusicRate, loopLen + 4.0);
-  auto at = [spb](double beat) { return beat * spb; };
+  const Loop loop(90.0, bars, beatsPerBar);
+  Buffer b(kMusicRate, loop.seconds + 4.0);
 
-  struct Chord {
-    int bass;
-    std::array<int, 3> tri;
-  };
-  const Chord Dm{38, {57, 62, 65}}, Gm{43, {58, 62, 67}}, C{36, {55, 60, 64}}, F{41, {57, 60, 65}},
+  const Triad Dm{38, {57, 62, 65}}, Gm{43, {58, 62, 67}}, C{36, {55, 60, 64}}, F{41, {57, 60, 65}},
       Bb{34, {58, 62, 65}}, A7{45, {55, 61, 64}}, A{45, {57, 61, 64}};
-  const std::array<const Chord*, 8> aChords{&Dm, &Gm, &C, &F, &Bb, &Gm, &A7, &Dm};
-  const std::array<const Chord*, 8> bChords{&F, &C, &Dm, &A, &Bb, &F, &Gm, &Dm};
+  const std::array<const Triad*, 8> aChords{&Dm, &Gm, &C, &F, &Bb, &Gm, &A7, &Dm};
+  const std::array<const Triad*, 8> bChords{&F, &C, &Dm, &A, &Bb, &F, &Gm, &Dm};
 
   const std::vector<Bar> a1 = {{{77, 2}, {76, 1}}, {{74, 2}, {70, 1}}, {{72, 2}, {76, 1}}, {{69, 3}},
                                {{74, 2}, {72, 1}}, {{70, 2}, {67, 1}}, {{69, 1}, {73, 1}, {76, 1}}, {{74, 3}}};
@@ -962,28 +971,28 @@ Buffer musicWaltz(Rng& r) {
 
   for (int bar = 0; bar < bars; ++bar) {
     const int section = bar / 8, i = bar % 8;
-    const Chord& ch = *(section == 2 ? bChords : aChords)[static_cast<size_t>(i)];
+    const Triad& ch = *(section == 2 ? bChords : aChords)[static_cast<size_t>(i)];
     // The seventh bar of the middle part turns from G minor to A7 after one beat.
     const bool turn = section == 2 && i == 6;
-    const Chord& later = turn ? A7 : ch;
+    const Triad& later = turn ? A7 : ch;
     const double b0 = bar * beatsPerBar;
-    const double barLen = beatsPerBar * spb;
+    const double barLen = beatsPerBar * loop.spb;
     // Oom-pa-pa: bass string on 1, chord strums on 2 and 3.
-    pluck(b, r, at(b0), ch.bass, 0.30, 2.5, 0.25, 2.2);
-    if (turn) pluck(b, r, at(b0 + 1), A7.bass, 0.22, 2.0, 0.25, 1.6);
+    pluck(b, r, loop.at(b0), ch.bass, 0.30, 2.5, 0.25, 2.2);
+    if (turn) pluck(b, r, loop.at(b0 + 1), A7.bass, 0.22, 2.0, 0.25, 1.6);
     for (double beat : {1.0, 2.0}) {
       double strum = 0.0;
       for (int nt : later.tri) {
-        pluck(b, r, at(b0 + beat) + strum + r.range(0.0, 0.004), nt, beat == 1.0 ? 0.12 : 0.10, 1.0, 0.36, 0.9);
+        pluck(b, r, loop.at(b0 + beat) + strum + r.range(0.0, 0.004), nt, beat == 1.0 ? 0.12 : 0.10, 1.0, 0.36, 0.9);
         strum += 0.012;
       }
     }
     // Pad under everything.
     if (turn) {
-      for (int nt : ch.tri) pad(b, r, at(b0), spb, nt, 0.06);
-      for (int nt : A7.tri) pad(b, r, at(b0 + 1), 2 * spb, nt, 0.06);
+      for (int nt : ch.tri) pad(b, r, loop.at(b0), loop.spb, nt, 0.06);
+      for (int nt : A7.tri) pad(b, r, loop.at(b0 + 1), 2 * loop.spb, nt, 0.06);
     } else {
-      for (int nt : ch.tri) pad(b, r, at(b0), barLen, nt, 0.06);
+      for (int nt : ch.tri) pad(b, r, loop.at(b0), barLen, nt, 0.06);
     }
     // Melody: plucked, doubled by a soft flute in the second and middle parts.
     const Bar* line = nullptr;
@@ -999,15 +1008,95 @@ Buffer musicWaltz(Rng& r) {
     double pos = b0;
     for (const Note& nt : *line) {
       if (nt.midi > 0) {
-        const double t = at(pos) + r.range(0.0, 0.008);
-        pluck(b, r, t, nt.midi, 0.36, 2.2, 0.5, nt.beats * spb + 0.6);
-        if (section == 1 || section == 2) flute(b, r, t, nt.beats * spb * 0.95, nt.midi, 0.07);
+        const double t = loop.at(pos) + r.range(0.0, 0.008);
+        pluck(b, r, t, nt.midi, 0.36, 2.2, 0.5, nt.beats * loop.spb + 0.6);
+        if (section == 1 || section == 2) flute(b, r, t, nt.beats * loop.spb * 0.95, nt.midi, 0.07);
       }
       pos += nt.beats;
     }
   }
   reverb(b, 0.38, 0.86, 0.3);
-  finishLoop(b, loopLen);
+  finishLoop(b, loop.seconds);
+  return b;
+}
+
+// A sine bass with a little body: a soft, round root under the lullaby.
+void softBass(Buffer& b, double t0, double dur, double midi, double amp) {
+  const double f = midiHz(midi);
+  const double att = 0.04, rel = 0.3;
+  const long i0 = b.index(t0);
+  const long n = std::lround((dur + rel) * b.rate);
+  for (long k = 0; k < n; ++k) {
+    const double t = static_cast<double>(k) / b.rate;
+    const double env = smooth01(t / att) * (1.0 - smooth01((t - dur) / rel)) * (0.7 + 0.3 * std::exp(-t / 0.4));
+    const double p = kTwoPi * f * t;
+    b.add(i0 + k, amp * env * (std::sin(p) + 0.25 * std::sin(2.0 * p) + 0.08 * std::sin(3.0 * p)));
+  }
+}
+
+// The office clock: a small wooden tick, a tock on the off-beats.
+void tick(Buffer& b, Rng& r, double t0, bool tock, double amp) {
+  const double f = tock ? 1650.0 : 2100.0;
+  mode(b, t0, f, 0.010, amp);
+  mode(b, t0, f * 1.51, 0.006, 0.5 * amp);
+  noise(b, r, t0, 0.01, Mode::Band, 1.5, hit(0.0002, 0.0015), fixed(4200), 0.4 * amp);
+}
+
+// "Cabinet Lullaby": the synth lullaby of the president's office, B-flat major,
+// 4/4 at 76 BPM. A music box turns over a soft pad, the office clock keeps the
+// beat and a sine lead hums the tune; the last bar rests on F so the loop falls
+// back onto the first.
+Buffer musicLullaby(Rng& r) {
+  const int bars = 24, beatsPerBar = 4;
+  const Loop loop(76.0, bars, beatsPerBar);
+  Buffer b(kMusicRate, loop.seconds + 4.0);
+
+  const Triad Bb{46, {58, 62, 65}}, Gm{43, {55, 58, 62}}, Eb{39, {55, 58, 63}}, F{41, {57, 60, 65}},
+      Cm{36, {55, 60, 63}};
+  const std::array<const Triad*, 8> aChords{&Bb, &Gm, &Eb, &F, &Bb, &Gm, &Cm, &F};
+  const std::array<const Triad*, 8> bChords{&Eb, &Bb, &Cm, &Gm, &Eb, &Bb, &Cm, &F};
+  const std::vector<Bar> a = {{{77, 2}, {74, 1}, {70, 1}}, {{74, 1.5}, {72, .5}, {70, 2}},
+                              {{67, 1}, {70, 1}, {75, 2}}, {{74, 1}, {72, 1}, {69, 2}},
+                              {{77, 2}, {79, 1}, {77, 1}}, {{74, 2}, {70, 2}},
+                              {{72, 1}, {75, 1}, {74, 1}, {72, 1}}, {{70, 3}, {0, 1}}};
+  const std::vector<Bar> bp = {{{79, 2}, {77, 1}, {75, 1}}, {{74, 3}, {0, 1}},
+                               {{75, 1}, {74, 1}, {72, 2}}, {{70, 2}, {74, 2}},
+                               {{79, 1.5}, {77, .5}, {75, 2}}, {{77, 2}, {74, 2}},
+                               {{75, 1}, {74, 1}, {72, 1}, {70, 1}}, {{69, 2}, {72, 2}}};
+  const Bar last = {{72, 3}, {0, 1}};
+  // The music box climbs the chord and comes back down, two notes a beat.
+  static constexpr std::array<int, 8> kTurn{0, 1, 2, 3, 2, 1, 0, 1};
+
+  for (int bar = 0; bar < bars; ++bar) {
+    const int section = bar / 8, i = bar % 8;
+    const bool middle = section == 1;
+    const Triad& ch = *(middle ? bChords : aChords)[static_cast<size_t>(i)];
+    const double b0 = bar * beatsPerBar;
+    const double barLen = beatsPerBar * loop.spb;
+    softBass(b, loop.at(b0), 1.8 * loop.spb, ch.bass, 0.30);
+    softBass(b, loop.at(b0 + 2), 1.8 * loop.spb, ch.bass + (i % 2 == 0 ? 7 : 12), 0.22);
+    for (int nt : ch.tri) pad(b, r, loop.at(b0), barLen, nt, 0.05);
+    for (size_t k = 0; k < kTurn.size(); ++k) {
+      const int step = kTurn[k];
+      const int nt = step < 3 ? ch.tri[static_cast<size_t>(step)] + 12 : ch.tri[0] + 24;
+      glock(b, loop.at(b0 + 0.5 * static_cast<double>(k)) + r.range(0.0, 0.004), nt, k == 0 ? 0.075 : 0.055);
+    }
+    for (int beat = 0; beat < beatsPerBar; ++beat) tick(b, r, loop.at(b0 + beat), beat % 2 == 1, 0.035);
+
+    const Bar& line = middle ? bp[static_cast<size_t>(i)] : (bar == bars - 1 ? last : a[static_cast<size_t>(i)]);
+    double pos = b0;
+    for (const Note& nt : line) {
+      if (nt.midi > 0) {
+        const double t = loop.at(pos) + r.range(0.0, 0.006);
+        flute(b, r, t, nt.beats * loop.spb * 0.96, nt.midi, middle ? 0.16 : 0.13);
+        // The second time round a quiet voice hums along an octave below.
+        if (section == 2) flute(b, r, t, nt.beats * loop.spb * 0.96, nt.midi - 12, 0.06);
+      }
+      pos += nt.beats;
+    }
+  }
+  reverb(b, 0.45, 0.88, 0.35);
+  finishLoop(b, loop.seconds);
   return b;
 }
 
@@ -1105,6 +1194,7 @@ std::vector<Entry> catalogue() {
       {"no_female_2", false, [](Rng& r) { return sfxNo(r, true, 2); }},
       {"anthem_of_paperwork", true, musicAnthem},
       {"quiet_border", true, musicWaltz},
+      {"cabinet_lullaby", true, musicLullaby},
   };
 }
 
@@ -1112,39 +1202,51 @@ fs::path relativePath(const Entry& e) {
   return (e.music ? fs::path("Music") / "Music" : fs::path("Sounds")) / (std::string(e.name) + ".wav");
 }
 
-// Effects: remove rumble/DC, soften both edges against clicks, set the peak.
+// Effects: remove rumble/DC, soften both edges against clicks.
 void finishEffect(Buffer& b) {
   highpass(b, 25.0);
   fadeEdges(b, 0.0005, std::min(0.03, b.seconds() * 0.25));
-  normalize(b, kPeak);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool verbose = false;
-  if (argc == 3 && std::string_view(argv[1]) == "-v") {
-    verbose = true;
-    argv[1] = argv[2];
-    argc = 2;
+  bool verbose = false, levels = false, list = false, help = false;
+  std::string outDir;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a(argv[i]);
+    if (a == "-v")
+      verbose = true;
+    else if (a == "--levels")
+      levels = true;
+    else if (a == "--list")
+      list = true;
+    else if (a == "-h" || a == "--help")
+      help = true;
+    else if (outDir.empty() && !a.empty() && a[0] != '-')
+      outDir = a;
+    else
+      help = true;
   }
-  const std::string_view arg = argc == 2 ? std::string_view(argv[1]) : std::string_view();
-  if (argc != 2 || arg.empty() || arg == "-h" || arg == "--help") {
+  if (help || (!list && !levels && outDir.empty())) {
     std::fprintf(stderr,
-                 "usage: sfxgen [-v] OUT_DIR\n"
+                 "usage: sfxgen [-v] [--levels] OUT_DIR\n"
                  "  synthesises the game's sounds into OUT_DIR/Sounds/*.wav and OUT_DIR/Music/Music/*.wav\n"
-                 "       sfxgen --list   prints the files it writes\n");
-    return argc == 2 && (arg == "-h" || arg == "--help") ? 0 : 2;
+                 "       sfxgen --list     prints the files it writes\n"
+                 "       sfxgen --levels   prints every piece's peak and loudness before and after levelling\n"
+                 "                         (with OUT_DIR it writes the files as well)\n");
+    return help && argc == 2 ? 0 : 2;
   }
   const std::vector<Entry> entries = catalogue();
-  if (arg == "--list") {
+  if (list) {
     for (const Entry& e : entries) std::printf("%s\n", relativePath(e).generic_string().c_str());
     return 0;
   }
 
   const auto started = std::chrono::steady_clock::now();
-  const fs::path out(argv[1]);
+  const fs::path out(outDir);
   for (const fs::path& dir : {out / "Sounds", out / "Music" / "Music"}) {
+    if (outDir.empty()) break;
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir)) {
@@ -1160,6 +1262,7 @@ int main(int argc, char** argv) {
     std::string error;
     double seconds = 0.0, ms = 0.0;
     uintmax_t bytes = 0;
+    loudness::Levels raw, final;
   };
   std::vector<Result> results(entries.size());
   std::vector<size_t> order(entries.size());
@@ -1174,7 +1277,10 @@ int main(int argc, char** argv) {
       Rng rng(seedOf(e.name));
       Buffer b = e.make(rng);
       if (!e.music) finishEffect(b);
-      if (!writeWav(out / relativePath(e), b, results[i].error)) continue;
+      results[i].raw = measure(b);
+      level(b);
+      results[i].final = measure(b);
+      if (!outDir.empty() && !writeWav(out / relativePath(e), b, results[i].error)) continue;
       results[i].seconds = b.seconds();
       results[i].bytes = 44 + b.s.size() * 2;
       results[i].ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -1188,21 +1294,34 @@ int main(int argc, char** argv) {
 
   uintmax_t totalBytes = 0;
   size_t failed = 0;
+  double quietest = 0.0, loudest = -180.0;
+  if (levels)
+    std::printf("  %-36s %8s %8s   %8s %8s   (peak in dBFS, loudness in LUFS)\n", "piece", "peak",
+                "loud", "peak", "loud");
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (!results[i].error.empty()) {
-      if (++failed <= 3) std::fprintf(stderr, "sfxgen: %s\n", results[i].error.c_str());
+    const Result& r = results[i];
+    if (!r.error.empty()) {
+      if (++failed <= 3) std::fprintf(stderr, "sfxgen: %s\n", r.error.c_str());
       continue;
     }
-    totalBytes += results[i].bytes;
-    if (verbose)
-      std::printf("  %-36s %6.2f s  %5.0f ms\n", relativePath(entries[i]).generic_string().c_str(), results[i].seconds,
-                  results[i].ms);
+    totalBytes += r.bytes;
+    quietest = std::min(quietest, r.final.lufs);
+    loudest = std::max(loudest, r.final.lufs);
+    const std::string name = relativePath(entries[i]).generic_string();
+    if (levels)
+      std::printf("  %-36s %8.1f %8.1f -> %8.1f %8.1f%s\n", name.c_str(), r.raw.peakDb, r.raw.lufs,
+                  r.final.peakDb, r.final.lufs, r.final.lufs < loudness::kTargetLufs - 0.05 ? "  (held by the peak)" : "");
+    if (verbose) std::printf("  %-36s %6.2f s  %5.0f ms\n", name.c_str(), r.seconds, r.ms);
   }
+  if (levels)
+    std::printf("sfxgen: loudness target %.1f LUFS, peak ceiling %.1f dBFS; levelled pieces span %.1f .. %.1f LUFS\n",
+                loudness::kTargetLufs, loudness::kCeilingDb, quietest, loudest);
   if (failed > 0) {
     std::fprintf(stderr, "sfxgen: failed to write %zu of %zu files into %s\n", failed, entries.size(),
                  out.string().c_str());
     return 1;
   }
+  if (outDir.empty()) return 0;
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   std::printf("sfxgen: wrote %zu files (%.1f MB) to %s in %.0f ms\n", entries.size(),
