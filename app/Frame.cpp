@@ -16,8 +16,14 @@ void Frame::Draw(engine::Runtime& runtime, int width, int height, float deltaTim
     if (!native.texture || native.worldWidth <= 0) return nullptr;
     return sprites_.Get(name, pixelWidth / native.worldWidth).texture;
   };
-  if (runtime.scene().name() == game::SceneLoader::LEVEL) views::DrawLevel(ui_, sprite);
-  views::DrawEndingsGallery(ui_, sprite);
+  const std::string& scene = runtime.scene().name();
+  if (scene == game::SceneLoader::LEVEL) views::DrawLevel(ui_, sprite);
+  if (scene == game::SceneLoader::LOADING) views::DrawLoading(ui_, sprite);
+  // The menu draws its gallery itself, under the panels of its own.
+  if (scene == game::SceneLoader::MENU)
+    views::DrawStart(ui_, sprite);
+  else
+    views::DrawEndingsGallery(ui_, sprite);
   if (television && television->IsShowing()) views::DrawStateTelevision(ui_, *television);
   ui_.Render();
 }

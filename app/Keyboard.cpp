@@ -4,7 +4,9 @@
 
 #include <optional>
 
+#include "engine/Runtime.h"
 #include "game/ui/Keyboard.h"
+#include "game/ui/SceneLoader.h"
 #include "game/ui/SettingsUI.h"
 
 namespace app {
@@ -50,6 +52,12 @@ void ToggleFullscreen(SDL_Window* window) {
   game::SettingsUI::SetFullscreen(!full);
 }
 
+// The map's keys and the level's windows mean nothing on the menu or the loading screen.
+bool InLevel() {
+  const std::string& scene = engine::Runtime::Current().scene().name();
+  return scene != game::SceneLoader::MENU && scene != game::SceneLoader::LOADING;
+}
+
 }  // namespace
 
 void OnKey(const SDL_Event& event, SDL_Window* window, StateTelevision& television) {
@@ -69,7 +77,7 @@ void OnKey(const SDL_Event& event, SDL_Window* window, StateTelevision& televisi
   // Typing, not playing; but Esc still closes the window typed in, keeping what was typed.
   if (ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput && code != SDLK_ESCAPE) return;
   if (code == SDLK_F11) return ToggleFullscreen(window);
-  if (key) Keys().Press(*key);
+  if (key && (*key == game::Key::Escape || InLevel())) Keys().Press(*key);
 }
 
 void FeedMapKeys(engine::Input& input) { Keys().Feed(input); }

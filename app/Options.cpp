@@ -115,7 +115,7 @@ const OptionRule kOptions[] = {
        o.scene = v;
        return !v.empty();
      },
-     " needs a scene name (map, LoadingScreen, Diary, Settings, Business, Endings, Tutorial, Encyclopedia, Office)"},
+     " needs a scene name (map, Start, LoadingScreen, Credits, News, Event, Achievements, HallOfFame, Diary, Settings, Business, Endings, Tutorial, Encyclopedia, Office)"},
     {"--size", kScreenshot, true, [](Options& o, std::string_view v) { return ReadSize(v, o); },
      " is WxH, for example 1280x720, each side from 64 to 8192 pixels"},
 };
@@ -151,8 +151,8 @@ const char* HelpText() {
       "                                  render a scene without a display after S seconds and save a PNG\n"
       "\n"
       "Options:\n"
-      "  --data-dir DIR     keep preferences, paintings, notes and the log under DIR; without it a\n"
-      "                     headless run or a screenshot keeps no file at all\n"
+      "  --data-dir DIR     keep preferences, paintings, notes, the hall of fame and the log under\n"
+      "                     DIR; without it a headless run or a screenshot keeps no file at all\n"
       "  --seed N           the seed of the reign (same seed, same reign); without it a seed is drawn,\n"
       "                     and a headless run names it in its summary line\n"
       "  --seconds S        how long to run (headless, screenshot), at most " +
@@ -161,7 +161,7 @@ const char* HelpText() {
       "  --autoplay MODE    how the automatic player answers: random, accept, decline or none\n"
       "  --answer-after S   the automatic player holds each card S seconds of game time before answering\n"
       "  --move-soldiers    the automatic player also marches its soldiers\n"
-      "  --scene NAME       the scene to render (map, LoadingScreen, Diary, Settings, Business, Endings, Tutorial, Encyclopedia, Office)\n"
+      "  --scene NAME       the scene to render (map, Start, LoadingScreen, Credits, News, Event, Achievements, HallOfFame, Diary, Settings, Business, Endings, Tutorial, Encyclopedia, Office)\n"
       "  --size WxH         screenshot size in pixels (default 1280x720)\n"
       "  --help             this text\n"
       "\n"

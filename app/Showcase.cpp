@@ -4,6 +4,8 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterData.h"
 #include "game/core/EndingsHolder.h"
+#include "game/menu/MainScene.h"
+#include "game/menu/NewsReader.h"
 #include "game/state/Reich.h"
 #include "game/ui/BuisnessesList.h"
 #include "game/ui/EndingsMenuUI.h"
@@ -42,6 +44,18 @@ void ShowEndingsGallery() {
       if (auto it = holder->endings.find(type); it != holder->endings.end()) it->second.SetUnlocked(true);
   auto* gallery = runtime.scene().CreateObject("Endings gallery").AddComponent<game::EndingsMenuUI>();
   gallery->RenderAllEndings();
+}
+
+void ShowCredits() {
+  if (auto* menu = game::MainScene::Find()) menu->ShowCredits();
+}
+
+void ShowNewsCard() {
+  if (auto* news = game::NewsReader::Find()) news->ClickShowNews();
+}
+
+void ShowEventCard() {
+  if (auto* menu = game::MainScene::Find()) menu->festEvent.Show();
 }
 
 }  // namespace app

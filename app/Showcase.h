@@ -7,5 +7,9 @@ void ShowSettingsWindow();
 void ShowBusinessList();
 // The endings gallery, with two endings reached so both faces of an entry show.
 void ShowEndingsGallery();
+// Panels of the main menu a screenshot opens once the menu has run its seconds.
+void ShowCredits();
+void ShowNewsCard();
+void ShowEventCard();
 
 }  // namespace app

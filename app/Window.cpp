@@ -19,6 +19,7 @@
 #include "app/Showcase.h"
 #include "engine/Log.h"
 #include "game/chronicle/PresidentOffice.h"
+#include "game/menu/AppStratup.h"
 #include "game/ui/DiaryUI.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/PoliticsMenu.h"
@@ -51,6 +52,16 @@ const std::map<std::string, std::function<void()>, std::less<>>& LevelWindows() 
       {"Business", ShowBusinessList},
       {"Endings", ShowEndingsGallery},
       {"Office", [] { if (auto* office = game::PresidentOffice::Find()) office->EnterOffice(); }},
+  };
+  return windows;
+}
+
+// Windows a screenshot can show open over the main menu, by the name given as its scene.
+const std::map<std::string, std::function<void()>, std::less<>>& MenuWindows() {
+  static const std::map<std::string, std::function<void()>, std::less<>> windows = {
+      {"Credits", ShowCredits},
+      {"News", ShowNewsCard},
+      {"Event", ShowEventCard},
   };
   return windows;
 }
@@ -161,7 +172,7 @@ int RunWindow(const Options& options, const Paths& paths) {
     SettingsWatch settings(window, renderer, UiScaleFor(height));
     WindowPlace kept{WindowRect(window), remembered.fullscreen};
     if (kept.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    game.runtime->LoadSceneNow(game::SceneLoader::LOADING);
+    game::AppStratup::Launch();
 
     // Vsync holds each present at the display's rate where it works; where it
     // does not, the loop holds itself there.
@@ -242,21 +253,27 @@ int RunScreenshot(const Options& options, const Paths& paths) {
     game.device.width = options.width;
     game.device.height = options.height;
     Frame frame(nullptr, renderer, paths.assets + "/sprites", UiScaleFor(options.height));
-    game.runtime->LoadSceneNow(game::SceneLoader::LOADING);
-    // Through the loading screen to the scene asked for, then its seconds of play.
     const double step = engine::FixedStep::kTick;
-    for (int guard = 0; game.runtime->scene().name() == game::SceneLoader::LOADING && guard < 300; ++guard)
-      game.runtime->Step(step);
     const auto levelWindow = LevelWindows().find(options.scene);
-    const bool overLevel = levelWindow != LevelWindows().end();
-    const std::string scene = overLevel ? std::string(game::SceneLoader::LEVEL) : options.scene;
-    if (scene != game.runtime->scene().name()) {
-      if (!game.runtime->HasScene(scene)) {
-        engine::Log::Error("No scene named " + scene);
-        result = 2;
-      } else {
-        game.runtime->LoadSceneNow(scene);
-      }
+    const auto menuWindow = MenuWindows().find(options.scene);
+    const bool overLevel = levelWindow != LevelWindows().end(), overMenu = menuWindow != MenuWindows().end();
+    const std::string scene = overLevel  ? game::SceneLoader::LEVEL
+                              : overMenu ? game::SceneLoader::MENU
+                                         : options.scene;
+    if (scene == game::SceneLoader::LOADING) {
+      // The loading screen as the program opens on it, its bar half way.
+      game::AppStratup::Launch();
+      game.runtime->Run(1.0, step);
+    } else if (!game.runtime->HasScene(scene)) {
+      engine::Log::Error("No scene named " + scene);
+      result = 2;
+    } else {
+      // Through the loading screen to the scene asked for, then its seconds of play.
+      game::SceneLoader::OpenLoadingScreen(scene);
+      for (int guard = 0; game.runtime->scene().name() == game::SceneLoader::LOADING && guard < 300; ++guard)
+        game.runtime->Step(step);
+      // The menu's first frame writes its version label.
+      if (scene == game::SceneLoader::MENU) game.runtime->Step(step);
     }
     if (result == 0) {
       game.runtime->Run(options.seconds, step);
@@ -265,6 +282,7 @@ int RunScreenshot(const Options& options, const Paths& paths) {
         if (auto* ui = game::LevelUI::instance()) ui->HideGenderMenu();
         levelWindow->second();
       }
+      if (overMenu) menuWindow->second();
       // ImGui settles its window sizes over a couple of frames.
       for (int i = 0; i < 3; ++i) frame.Draw(*game.runtime, options.width, options.height, static_cast<float>(step));
       if (IMG_SavePNG(target, options.screenshotFile.c_str()) != 0) {

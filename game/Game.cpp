@@ -5,6 +5,8 @@
 #include "game/characters/CharacterCatalog.h"
 #include "game/core/LevelScene.h"
 #include "game/map/Aerostat.h"
+#include "game/menu/AppStratup.h"
+#include "game/menu/MainScene.h"
 #include "game/ui/LoadingMenu.h"
 #include "game/ui/SceneLoader.h"
 #include "game/units/UnitTemplates.h"
@@ -53,8 +55,13 @@ void RegisterGame(engine::Runtime& runtime) {
     ResetRun();
     BuildLevelScene(scene);
   });
-  // Until the main menu exists, the loading screen opens the level.
-  runtime.RegisterScene(SceneLoader::LOADING, [](engine::Scene& s) { BuildLoadingScene(s, SceneLoader::LEVEL); });
+  runtime.RegisterScene(SceneLoader::MENU, BuildMenuScene);
+  // The loading screen with nowhere to go is the program's start: its queue brings up the menu.
+  runtime.RegisterScene(SceneLoader::LOADING, [](engine::Scene& scene) {
+    BuildLoadingScene(scene);
+    if (SceneLoader::Instance()->sceneToLoadName.empty())
+      scene.CreateObject("App start-up").AddComponent<AppStratup>();
+  });
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/Player.h"
 #include "game/core/Settings.h"
+#include "game/menu/MainScene.h"
 #include "game/persistence/Localization.h"
 #include "game/ui/Tutorial.h"
 
@@ -42,6 +43,8 @@ void ResetProgram() {
   // No screen changes the configuration; a test may.
   GameConfig::inputedSelfName.clear();
   GameConfig::mapSize = MapSize::Medium;
+  // The event card's link opened in this run of the program.
+  MainScene::showedEventThisSession = false;
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ void DrawFinishMenu(Ui& ui) {
     if (!finish->reignEnd.text.empty()) Paragraph(finish->reignEnd.text);
     ImGui::Spacing();
     if (Button(Localization::GetLocalized("ui_playAgain"), 0, true)) finish->PlayAgain();
-    if (finish->CanOpenMainMenu() && Button(Localization::GetLocalized("ui_mainMenu"))) finish->OpenMainMenu();
+    if (Button(Localization::GetLocalized("ui_mainMenu"))) finish->OpenMainMenu();
     if (finish->CanRateTheGame() && Button(Localization::GetLocalized("ui_rateGame"))) finish->RateTheGame();
   }
   EndPanel();

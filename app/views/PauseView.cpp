@@ -3,13 +3,12 @@
 #include "app/views/Widgets.h"
 #include "game/persistence/Localization.h"
 #include "game/ui/PauseMenu.h"
-#include "game/ui/SceneLoader.h"
 
 namespace app::views {
 
 using game::Localization;
 
-// Resume, the settings, the encyclopedia, the main menu once there is one, and the door.
+// Resume, the settings, the encyclopedia, the main menu and the door.
 void DrawPauseMenu(Ui& ui) {
   auto* pause = game::PauseMenu::instance();
   if (!pause || !pause->pauseMenu.shown) return;
@@ -19,7 +18,7 @@ void DrawPauseMenu(Ui& ui) {
     if (Button(Localization::GetLocalized("ui_resume"), 0, true)) pause->SwitchPause();
     if (Button(Localization::GetLocalized("ui_settings_title"))) pause->ClickSettings();
     if (Button(Localization::GetLocalized("ui_pause_encyclopedia"))) pause->ClickTutorial();
-    if (game::SceneLoader::MainMenuExists() && Button(Localization::GetLocalized("ui_mainMenu"))) pause->ClickMenu();
+    if (Button(Localization::GetLocalized("ui_mainMenu"))) pause->ClickMenu();
     if (Button(Localization::GetLocalized("ui_pause_quit"))) pause->ClickQuit();
   }
   EndPanel();

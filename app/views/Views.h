@@ -5,6 +5,10 @@
 #include "app/DesktopPlatform.h"
 #include "app/Ui.h"
 
+namespace game {
+class MainScene;
+}
+
 namespace app::views {
 
 // A sprite as an interface picture `pixelWidth` pixels wide (null when missing).
@@ -60,5 +64,17 @@ void DrawStateTelevision(Ui& ui, StateTelevision& television);
 void DrawMapViews(Ui& ui);
 void DrawDamageTexts(Ui& ui);
 void DrawHexInfo(Ui& ui);
+// The player's records, over whichever scene opened them: the achievements and the hall of fame.
+void DrawAchievements(Ui& ui);
+void DrawHallOfFame(Ui& ui);
+
+// The menu's and the loading screen's backdrop, covering the screen.
+void DrawBackdrop(SpriteLookup sprite);
+// The main menu and the panels over it; the loading screen.
+void DrawStart(Ui& ui, SpriteLookup sprite);
+void DrawLoading(Ui& ui, SpriteLookup sprite);
+void DrawCredits(Ui& ui, game::MainScene& menu, bool onTop);
+void DrawNewsCard(Ui& ui, bool onTop);
+void DrawEventCard(Ui& ui, game::MainScene& menu, bool onTop);
 
 }  // namespace app::views

@@ -142,6 +142,18 @@ bool Button(const std::string& label, float width, bool focus) {
 
 void Paragraph(const std::string& text) { ImGui::TextWrapped("%s", text.c_str()); }
 
+void ScrolledParagraph(const char* id, const std::string& text, float mostHeight) {
+  // A text that fits has no scroll bar, so it is measured on the box's whole width.
+  const float wrap = ImGui::GetContentRegionAvail().x;
+  const float height = ImGui::CalcTextSize(text.c_str(), text.c_str() + text.size(), false, wrap).y +
+                       ImGui::GetStyle().ItemSpacing.y;
+  ImGui::BeginChild(id, ImVec2(0, std::min(height, mostHeight)));
+  ImGui::PushTextWrapPos(0);
+  ImGui::TextUnformatted(text.c_str(), text.c_str() + text.size());
+  ImGui::PopTextWrapPos();
+  ImGui::EndChild();
+}
+
 void RevealedParagraph(const engine::Label& label) {
   // Keep the panel's size steady while the text types out: measure the whole text.
   const ImVec2 start = ImGui::GetCursorPos();

@@ -60,6 +60,8 @@ void Title(ImFont* font, const std::string& text);
 bool Button(const std::string& label, float width = 0, bool focus = false);
 void Paragraph(const std::string& text);
 void RevealedParagraph(const engine::Label& label);
+// A long text in a box as tall as the text, but no taller than `mostHeight`: the rest scrolls.
+void ScrolledParagraph(const char* id, const std::string& text, float mostHeight);
 // Bad news reads in red and carries a warning sign, so colour is never its only mark.
 inline constexpr ImU32 kWarningSign = IM_COL32(214, 40, 28, 255);
 inline const ImVec4 kWarningInk{0.62f, 0.09f, 0.06f, 1};

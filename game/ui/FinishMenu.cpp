@@ -47,20 +47,17 @@ void FinishMenu::Relabel() {
   if (loseMenu.shown) Compose();
 }
 
-bool FinishMenu::CanOpenMainMenu() const { return SceneLoader::MainMenuExists(); }
-
 bool FinishMenu::CanRateTheGame() const { return BuildSettings::IsOutsideLink(BuildSettings::Get("storePage")); }
 
 void FinishMenu::OpenMainMenu() {
   PlaySound(SoundType::ClickDecline);
-  auto& runtime = engine::Runtime::Current();
-  runtime.time.timeScale = 1;
-  runtime.LoadScene(SceneLoader::MENU);
+  // Straight to the menu: the reign is over, there is nothing left to wait for.
+  SceneLoader::LoadScene(SceneLoader::MENU);
 }
 
 void FinishMenu::PlayAgain() {
   PlaySound(SoundType::Click);
-  SceneLoader::LoadScene(SceneLoader::LEVEL);
+  SceneLoader::Load(SceneLoader::LEVEL);
 }
 
 void FinishMenu::RateTheGame() {

@@ -22,7 +22,6 @@ class FinishMenu : public engine::Component, public Relabelled {
   void OpenMainMenu();
   void PlayAgain();
   void RateTheGame();
-  bool CanOpenMainMenu() const;
   // The rate button exists only where the game has a store page to be rated on.
   bool CanRateTheGame() const;
   void Relabel() override;

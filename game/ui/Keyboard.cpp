@@ -5,19 +5,20 @@
 #include "game/chronicle/PresidentOffice.h"
 #include "game/core/Date.h"
 #include "game/map/MapNavigation.h"
+#include "game/menu/MainScene.h"
+#include "game/ui/BuisnessesList.h"
 #include "game/ui/CompassMenu.h"
 #include "game/ui/DiaryUI.h"
-#include "game/ui/BuisnessesList.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/NewDayMenu.h"
 #include "game/ui/OfferUI.h"
 #include "game/ui/PaintingRecievedMenu.h"
 #include "game/ui/PauseMenu.h"
+#include "game/ui/PoliticsMenu.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/Tutorial.h"
 #include "game/ui/WorldInfo.h"
 #include "game/ui/Zentraviapedia.h"
-#include "game/ui/PoliticsMenu.h"
 
 namespace game {
 
@@ -106,6 +107,7 @@ void PressEscape() {
       return Date::Instance()->ok();
     }
     case Screen::Map:
+      if (auto* menu = MainScene::Find()) return menu->ClickEscape();
       // A selection on the map is let go of before Esc means a pause.
       if (auto* navigation = MapNavigation::Find(); navigation && navigation->HasSelection())
         return navigation->CancelSelection();

@@ -24,7 +24,7 @@ void PauseMenu::SwitchPause() {
 
 void PauseMenu::ClickMenu() {
   PlaySound(SoundType::Click);
-  SceneLoader::LoadScene(SceneLoader::MENU);
+  SceneLoader::Load(SceneLoader::MENU);
   SaveLoadData::SavePaintings();
 }
 

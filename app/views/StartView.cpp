@@ -1,0 +1,125 @@
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/views/Focus.h"
+#include "app/views/Views.h"
+#include "app/views/Widgets.h"
+#include "game/menu/MainScene.h"
+#include "game/menu/NewsReader.h"
+#include "game/persistence/Localization.h"
+
+namespace app::views {
+
+using game::Localization;
+
+namespace {
+
+constexpr float kColumnWidth = 340;
+constexpr const char* kColumn = "##mainmenu";
+
+// The menu's buttons, top to bottom; a link this build has no address for has no button.
+void Buttons(game::MainScene& menu) {
+  if (Button(Localization::GetLocalized("ui_menu_play") + "###play", 0, true)) menu.ClickPlay();
+  if (Button(Localization::GetLocalized("ui_pause_encyclopedia") + "###encyclopedia")) menu.ClickEncyclopedia();
+  if (Button(Localization::GetLocalized("ui_settings_title") + "###settings")) menu.ClickSettings();
+  if (Button(Localization::GetLocalized("ui_menu_endings") + "###endings")) menu.ShowEndings();
+  if (Button(Localization::GetLocalized("ui_menu_news") + "###news"))
+    if (auto* news = game::NewsReader::Find()) news->ClickShowNews();
+  if (Button(Localization::GetLocalized("ui_achievements_title") + "###achievements")) menu.ShowAchivements();
+  if (Button(Localization::GetLocalized("ui_hallOfFame_title") + "###hallOfFame")) menu.ShowLeaderboard();
+  if (Button(Localization::GetLocalized("ui_menu_credits") + "###credits")) menu.ShowCredits();
+  if (game::MainScene::CanOpenSteam() && Button(Localization::GetLocalized("ui_menu_store") + "###store"))
+    menu.OpenSteam();
+  if (game::MainScene::CanOpenTelegram() && Button(Localization::GetLocalized("ui_menu_chat") + "###chat"))
+    menu.OpenTelegram();
+  ImGui::Spacing();
+  if (Button(Localization::GetLocalized("ui_menu_exit") + "###exit")) menu.Exit();
+}
+
+// The title, the motto and the buttons in one column, left of the middle, where
+// the palace on the backdrop leaves the sky free.
+void Column(Ui& ui, game::MainScene& menu, bool onTop) {
+  const ImVec2 display = ImGui::GetIO().DisplaySize;
+  const float width = std::min(kColumnWidth * Scale(), display.x - 20);
+  ImGui::SetNextWindowPos(ImVec2(std::max(display.x * 0.28f, width / 2 + 10), display.y / 2), ImGuiCond_Always,
+                          ImVec2(0.5f, 0.5f));
+  ImGui::SetNextWindowSize(ImVec2(width, 0), ImGuiCond_Always);
+  ImGui::SetNextWindowBgAlpha(0.92f);
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                                 ImGuiWindowFlags_AlwaysAutoResize;
+  // Under a panel the column steps back, as the backdrop does under the panel's shade.
+  ImGui::PushStyleVar(ImGuiStyleVar_Alpha, onTop ? 1.0f : 0.6f);
+  if (BeginOwned(kColumn, flags, onTop)) {
+    Title(ui.title, Localization::GetLocalized("ui_title"));
+    ImGui::PushTextWrapPos(0);
+    ImGui::TextDisabled("%s", Localization::GetLocalized("ui_menu_tagline").c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::Spacing();
+    Buttons(menu);
+  }
+  ImGui::End();
+  ImGui::PopStyleVar();
+}
+
+// This build's version in the lower right corner.
+void VersionLabel(const game::MainScene& menu) {
+  const std::string text = Localization::GetLocalized("ui_menu_version") + " " + menu.version.text;
+  const ImVec2 display = ImGui::GetIO().DisplaySize, size = ImGui::CalcTextSize(text.c_str());
+  const float margin = 10 * Scale();
+  const ImVec2 at(display.x - size.x - margin, display.y - size.y - margin);
+  auto* draw = ImGui::GetBackgroundDrawList();
+  draw->AddRectFilled(ImVec2(at.x - 6, at.y - 3), ImVec2(at.x + size.x + 6, at.y + size.y + 3),
+                      IM_COL32(20, 16, 12, 170), 4);
+  draw->AddText(at, IM_COL32(235, 225, 205, 255), text.c_str());
+}
+
+// The gallery's way back, written under its pictures.
+void EndingsCloseButton(game::MainScene& menu) {
+  if (!menu.endingsMenu.shown || !ImGui::FindWindowByName("##endings")) return;
+  ImGui::Begin("##endings");
+  ImGui::Spacing();
+  const bool closed = Button(Localization::GetLocalized("ui_close") + "###closeEndings", 0, true);
+  ImGui::End();
+  if (closed) menu.HideEndings();
+}
+
+}  // namespace
+
+void DrawBackdrop(SpriteLookup sprite) {
+  const ImVec2 display = ImGui::GetIO().DisplaySize;
+  auto* draw = ImGui::GetBackgroundDrawList();
+  draw->AddRectFilled(ImVec2(0, 0), display, IM_COL32(38, 44, 58, 255));
+  // The picture covers the screen, its middle kept, whatever the window's shape.
+  constexpr float kWidth = 1280, kHeight = 720;
+  const float k = std::max(display.x / kWidth, display.y / kHeight);
+  const ImVec2 size(std::ceil(kWidth * k), std::ceil(kHeight * k));
+  const ImVec2 at((display.x - size.x) / 2, (display.y - size.y) / 2);
+  if (ImTextureID art = sprite("menu_backdrop", size.x)) draw->AddImage(art, at, ImVec2(at.x + size.x, at.y + size.y));
+}
+
+void DrawStart(Ui& ui, SpriteLookup sprite) {
+  BeginLevelFrame();
+  if (auto* menu = game::MainScene::Find()) {
+    DrawBackdrop(sprite);
+    VersionLabel(*menu);
+    // The encyclopedia and the settings lie over everything of the menu's own.
+    const bool free = OnTop(game::Screen::Map);
+    const game::MenuPanel top = menu->TopPanel();
+    Column(ui, *menu, free && top == game::MenuPanel::None);
+    DrawEndingsGallery(ui, sprite);
+    EndingsCloseButton(*menu);
+    DrawCredits(ui, *menu, free && top == game::MenuPanel::Credits);
+    DrawNewsCard(ui, free && top == game::MenuPanel::News);
+    DrawAchievements(ui);
+    DrawHallOfFame(ui);
+    DrawEventCard(ui, *menu, free && top == game::MenuPanel::Event);
+    DrawSettings(ui);
+    DrawEncyclopedia(ui);
+  }
+  EndLevelFrame();
+}
+
+}  // namespace app::views
