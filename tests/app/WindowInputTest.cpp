@@ -21,6 +21,7 @@
 #include "game/ui/LevelUI.h"
 #include "game/ui/OfferUI.h"
 #include "game/ui/PauseMenu.h"
+#include "support/KeyEvent.h"
 
 namespace {
 
@@ -92,13 +93,7 @@ struct Window : testing_support::CharacterLevel {
     SDL_PushEvent(&event);
   }
   void Key(SDL_Keycode code, SDL_Scancode scancode, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.windowID = SDL_GetWindowID(window);
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = code;
-    e.key.keysym.scancode = scancode;
-    Push(e);
+    Push(testing_support::KeyEvent(window, code, scancode, down));
   }
   // A key held for a tenth of a second, as a hand presses it.
   void Tap(const PlayerKey& key) {

@@ -36,6 +36,14 @@ TEST_F(MenuFixture, TheProgramOpensOnTheLoadingScreenWhoseQueueBringsUpTheMenu) 
   EXPECT_NE(game::MainScene::Find(), nullptr);
 }
 
+// A headless reign opens the loading screen with no start-up queue: it goes straight to the level.
+TEST_F(MenuFixture, ARunThatNeverAskedForTheMenuGoesStraightToTheLevel) {
+  runtime().LoadSceneNow(SceneLoader::LOADING);
+  EXPECT_EQ(PathTo(SceneLoader::LEVEL), (Path{SceneLoader::LOADING, SceneLoader::LEVEL}));
+  EXPECT_EQ(runtime().FindObjectOfType<game::AppStratup>(), nullptr);
+  EXPECT_EQ(game::MainScene::Find(), nullptr);
+}
+
 TEST_F(MenuFixture, EveryWayBetweenMenuAndLevelGoesAsItShould) {
   OpenMenu();
   game::MainScene::Find()->ClickPlay();
