@@ -1,15 +1,15 @@
 #include "app/DesktopPlatform.h"
 
 #include <SDL.h>
-#include <curl/curl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -18,108 +18,6 @@
 extern char** environ;
 
 namespace app {
-
-// ---- Web ----
-
-namespace {
-constexpr size_t kMaxBody = 1 << 20;  // the two files are small; anything bigger is not ours
-
-size_t Collect(char* data, size_t size, size_t count, void* user) {
-  auto* body = static_cast<std::string*>(user);
-  if (body->size() + size * count > kMaxBody) return 0;
-  body->append(data, size * count);
-  return size * count;
-}
-
-engine::HttpResult Fetch(const std::string& url) {
-  engine::HttpResult result;
-  CURL* curl = curl_easy_init();
-  if (!curl) {
-    result.error = "curl could not start";
-    return result;
-  }
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 5L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 15L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Collect);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
-  const CURLcode code = curl_easy_perform(curl);
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-  curl_easy_cleanup(curl);
-  result.ok = code == CURLE_OK && result.status >= 200 && result.status < 300;
-  if (code != CURLE_OK) result.error = curl_easy_strerror(code);
-  else if (!result.ok) result.error = "HTTP " + std::to_string(result.status);
-  if (!result.ok) result.body.clear();
-  return result;
-}
-}  // namespace
-
-CurlHttp::CurlHttp() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  worker_ = std::thread([this] { Work(); });
-}
-
-CurlHttp::~CurlHttp() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  worker_.join();
-  curl_global_cleanup();
-}
-
-void CurlHttp::Get(const std::string& url, std::function<void(const engine::HttpResult&)> done) {
-  {
-    std::lock_guard lock(mutex_);
-    pending_.push_back({url, std::move(done), {}});
-  }
-  wake_.notify_one();
-}
-
-void CurlHttp::Work() {
-  for (;;) {
-    Job job;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
-      if (stopping_) return;
-      job = std::move(pending_.front());
-      pending_.pop_front();
-    }
-    job.result = Fetch(job.url);
-    std::lock_guard lock(mutex_);
-    finished_.push_back(std::move(job));
-  }
-}
-
-void CurlHttp::Poll() {
-  std::deque<Job> done;
-  {
-    std::lock_guard lock(mutex_);
-    done.swap(finished_);
-  }
-  for (auto& job : done) {
-    if (!job.result.ok) engine::Log::Warning("Download of " + job.url + " failed: " + job.result.error);
-    job.done(job.result);
-  }
-}
-
-void OfflineHttp::Get(const std::string& url, std::function<void(const engine::HttpResult&)> done) {
-  engine::Log::Info("Offline: " + url + " is not fetched");
-  waiting_.push_back(std::move(done));
-}
-
-void OfflineHttp::Poll() {
-  auto waiting = std::move(waiting_);
-  waiting_.clear();
-  for (auto& done : waiting) done({false, 0, "", "offline"});
-}
 
 // ---- Browser ----
 

@@ -1,47 +1,13 @@
 #pragma once
-#include <condition_variable>
-#include <deque>
 #include <map>
-#include <mutex>
 #include <set>
-#include <thread>
 
 #include "app/Audio.h"
+#include "app/Http.h"
 #include "engine/Platform.h"
 #include "engine/Resources.h"
 
 namespace app {
-
-// Plain-text GET requests on a worker thread; answers reach the game in Poll().
-class CurlHttp : public engine::IHttp {
- public:
-  CurlHttp();
-  ~CurlHttp() override;
-  void Get(const std::string& url, std::function<void(const engine::HttpResult&)> done) override;
-  void Poll() override;
-
- private:
-  struct Job {
-    std::string url;
-    std::function<void(const engine::HttpResult&)> done;
-    engine::HttpResult result;
-  };
-  void Work();
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> pending_, finished_;
-  bool stopping_ = false;
-  std::thread worker_;
-};
-
-class OfflineHttp : public engine::IHttp {
- public:
-  void Get(const std::string& url, std::function<void(const engine::HttpResult&)> done) override;
-  void Poll() override;
-
- private:
-  std::vector<std::function<void(const engine::HttpResult&)>> waiting_;
-};
 
 // Opens web addresses with the desktop's own opener (never through a shell).
 class DesktopBrowser : public engine::IBrowser {

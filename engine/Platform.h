@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -25,10 +26,14 @@ class IAudioOut {
 };
 
 struct HttpResult {
+  HttpResult() = default;
+  HttpResult(bool ok, long status, std::string body, std::string error, std::string contentType = {})
+      : ok(ok), status(status), body(std::move(body)), error(std::move(error)), contentType(std::move(contentType)) {}
   bool ok = false;
   long status = 0;
   std::string body;
   std::string error;
+  std::string contentType;  // as the server named it; empty when it sent none
 };
 
 class IHttp {

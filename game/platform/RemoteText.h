@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -30,9 +31,17 @@ class RemoteText {
   // text, not a web page, within the size cap, control characters other than
   // line feeds and tabs removed — or with nullopt on any failure (logged).
   // Returns null, and never calls `done`, when no host is set or a request of
-  // this kind is already out.
+  // this kind is already out. A request out for a caller who has since gone
+  // is handed to the next caller of its kind who asks for the same path, so a
+  // card closed and opened again waits for the answer already on its way.
   static std::unique_ptr<Request> Fetch(Kind kind, const std::string& path,
                                         std::function<void(std::optional<std::string>)> done);
+
+  // True while a request of this kind is out and unanswered.
+  static bool IsWaiting(Kind kind);
+
+  // The host's address and a path under it, with exactly one slash between.
+  static std::string Address(std::string_view host, std::string_view path);
 };
 
 }  // namespace game
