@@ -22,6 +22,10 @@ void NewsReader::HideNews() {
   request_.reset();
 }
 
+void NewsReader::Relabel() {
+  if (newsCard.shown) Download();
+}
+
 void NewsReader::Download() {
   content.text = Localization::GetLocalized("ui_news_loading");
   const int language = Settings::CurrentLanguage();

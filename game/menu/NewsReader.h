@@ -6,12 +6,14 @@
 #include "engine/Runtime.h"
 #include "engine/Widgets.h"
 #include "game/platform/RemoteText.h"
+#include "game/ui/Relabelled.h"
 
 namespace game {
 
 // The main menu's news card: the maker's bulletin from the web host, or, in a
-// build without a host, the bulletin that came with this version.
-class NewsReader : public engine::Component {
+// build without a host, the bulletin that came with this version. A change of
+// language while it is up fetches the bulletin in the new one.
+class NewsReader : public engine::Component, public Relabelled {
   Z_COMPONENT(NewsReader)
  public:
   static NewsReader* Find();
@@ -25,6 +27,7 @@ class NewsReader : public engine::Component {
 
   void ClickShowNews();
   void HideNews();
+  void Relabel() override;
 
  private:
   void Download();

@@ -5,6 +5,7 @@
 #include "game/menu/MainScene.h"
 #include "game/menu/NewsReader.h"
 #include "game/persistence/Localization.h"
+#include "game/ui/SettingsUI.h"
 #include "menu/MenuFixture.h"
 
 namespace {
@@ -55,6 +56,24 @@ TEST(OfflineBuild, AsksNothingAndReadsTheNewsThatCameWithIt) {
     EXPECT_TRUE(program.http.calls.empty());
     EXPECT_TRUE(program.t.platform.http.requests.empty());
   }
+}
+
+TEST(OfflineBuild, ACardUpWhenTheLanguageChangesReadsTheBulletinInTheNewOne) {
+  MenuProgram program;
+  program.OpenMenu();
+  auto* news = NewsReader::Find();
+  news->ClickShowNews();
+  MainScene::Find()->ClickSettings();
+  game::SettingsUI::Open()->ClickSwitchLanguage();
+  program.Advance(0.2);
+  const auto russian = program.runtime().resources.LoadText(NewsReader::PackagedPath(game::SystemLanguage::Russian));
+  ASSERT_TRUE(russian);
+  EXPECT_EQ(news->content.text, *russian);
+  // A card put away stays as it was.
+  news->HideNews();
+  game::SettingsUI::Open()->ClickSwitchLanguage();
+  program.Advance(0.2);
+  EXPECT_EQ(news->content.text, *russian);
 }
 
 TEST_F(Online, TheNewsCardShowsTheBulletinWithTheNoticeOfANewVersionFirst) {
