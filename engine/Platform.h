@@ -73,6 +73,9 @@ class IGameService {
   virtual ~IGameService() = default;
   virtual void ReportAchievement(const std::string& id) = 0;
   virtual void ReportScore(const std::string& leaderboard, long score) = 0;
+  // Signs the player in; `done` hears whether it worked. A platform with no
+  // service to sign in to says it did not.
+  virtual void SignIn(std::function<void(bool signedIn)> done) { done(false); }
 };
 
 class IAdverts {

@@ -57,7 +57,7 @@ void JsonFilePreferences::KeepAside() {
   }
 }
 
-void JsonFilePreferences::Save(const PrefMap& values) {
+bool JsonFilePreferences::Save(const PrefMap& values) {
   if (droppedValues_) KeepAside();
   nlohmann::json doc = nlohmann::json::object();
   for (auto& [key, value] : values) {
@@ -67,7 +67,7 @@ void JsonFilePreferences::Save(const PrefMap& values) {
       doc[key] = std::get<std::string>(value);
   }
   // A text that is not UTF-8 is written with replacement marks rather than lose every setting with it.
-  Files::WriteAtomic(path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  return Files::WriteAtomic(path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 Preferences::Preferences(std::unique_ptr<PreferencesBackend> backend)
@@ -94,14 +94,14 @@ void Preferences::Mistyped(const std::string& key, const char* wanted) const {
     Log::Warning("Preferences key " + key + " does not hold " + wanted + "; it reads as its default");
 }
 
-void Preferences::SetInt(const std::string& key, int value) {
+bool Preferences::SetInt(const std::string& key, int value) {
   values_[key] = value;
-  Save(key);
+  return Save(key);
 }
 
-void Preferences::SetString(const std::string& key, const std::string& value) {
+bool Preferences::SetString(const std::string& key, const std::string& value) {
   values_[key] = value;
-  Save(key);
+  return Save(key);
 }
 
 void Preferences::DeleteKey(const std::string& key) {
@@ -115,9 +115,9 @@ void Preferences::DeleteAll() {
   backend_->Save(values_);
 }
 
-void Preferences::Save(const std::string& key) {
+bool Preferences::Save(const std::string& key) {
   if (mistyped_.erase(key)) backend_->KeepAside();
-  backend_->Save(values_);
+  return backend_->Save(values_);
 }
 
 }  // namespace engine

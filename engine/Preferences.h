@@ -20,7 +20,8 @@ class PreferencesBackend {
  public:
   virtual ~PreferencesBackend() = default;
   virtual PrefMap Load() = 0;
-  virtual void Save(const PrefMap& values) = 0;
+  // False when the values could not be kept.
+  virtual bool Save(const PrefMap& values) = 0;
   // Keeps the stored values as they are, before one that could not be read is
   // written over: a player's endings are worth a spare file.
   virtual void KeepAside() {}
@@ -30,7 +31,10 @@ class MemoryPreferences : public PreferencesBackend {
  public:
   explicit MemoryPreferences(PrefMap initial = {}) : values_(std::move(initial)) {}
   PrefMap Load() override { return values_; }
-  void Save(const PrefMap& values) override { values_ = values; }
+  bool Save(const PrefMap& values) override {
+    values_ = values;
+    return true;
+  }
 
  private:
   PrefMap values_;
@@ -44,7 +48,7 @@ class JsonFilePreferences : public PreferencesBackend {
  public:
   explicit JsonFilePreferences(std::string path) : path_(std::move(path)) {}
   PrefMap Load() override;
-  void Save(const PrefMap& values) override;
+  bool Save(const PrefMap& values) override;
   void KeepAside() override;
   const std::string& path() const { return path_; }
 
@@ -63,14 +67,15 @@ class Preferences {
   bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
   int GetInt(const std::string& key, int absent = 0) const;
   std::string GetString(const std::string& key, const std::string& absent = "") const;
-  void SetInt(const std::string& key, int value);
-  void SetString(const std::string& key, const std::string& value);
+  // False when the change could not be written; it holds for this run all the same.
+  bool SetInt(const std::string& key, int value);
+  bool SetString(const std::string& key, const std::string& value);
   void DeleteKey(const std::string& key);
   void DeleteAll();
   PreferencesBackend& backend() { return *backend_; }
 
  private:
-  void Save(const std::string& key);
+  bool Save(const std::string& key);
   void Mistyped(const std::string& key, const char* wanted) const;
   std::unique_ptr<PreferencesBackend> backend_;
   PrefMap values_;

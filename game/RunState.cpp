@@ -8,6 +8,8 @@
 #include "game/core/Settings.h"
 #include "game/menu/MainScene.h"
 #include "game/persistence/Localization.h"
+#include "game/platform/GameServices.h"
+#include "game/records/HallOfFame.h"
 #include "game/ui/Tutorial.h"
 
 namespace game {
@@ -21,6 +23,8 @@ namespace game {
 void ResetRun() {
   // A world event of the last reign; names and biographies start plain again.
   Character::isMandelaEffectEnabled = false;
+  // A new level is a new reign in the hall of fame.
+  HallOfFame::ForgetReign();
   // The last reign may have ended on a paused screen; a new one runs.
   if (engine::Runtime::HasCurrent()) engine::Runtime::Current().time.timeScale = 1;
 }
@@ -38,6 +42,7 @@ void ResetProgram() {
   Settings::_currentLanguage = SystemLanguage::English;
   Music::isSoundEnabled = 0;
   Player::_gender = GenderType::None;
+  GameServices::ForgetSignIn();
   // The program's window says so when it opens; nothing else teaches.
   Tutorial::isPlayerAtTheKeys = false;
   // No screen changes the configuration; a test may.

@@ -56,8 +56,10 @@ engine::Routine LevelController::StartNuclearWar(AState* state) {
     if (auto* ui = LevelUI::instance()) ui->ShowEndMessage("ui_youAreTheOnleAlive");
     GameServices::ReportAchievement("achievement_20yearsingovernment");
     if (auto* endings = EndingsLevelUI::instance()) endings->UnlockEnding(EndingType::NuclearBlackmail);
-  } else if (auto* finish = FinishMenu::instance()) {
-    finish->Show(Date::Instance()->Day());
+  } else {
+    // The leaderboard hears nothing of a reign a neighbour's bomb ended; the hall of fame keeps it all the same.
+    GameServices::RecordReign(Date::Instance()->Day());
+    if (auto* finish = FinishMenu::instance()) finish->Show(Date::Instance()->Day());
   }
 }
 

@@ -12,11 +12,15 @@
 #include "game/core/EndingsHolder.h"
 #include "game/core/Player.h"
 #include "game/core/Settings.h"
+#include "game/persistence/DateCode.h"
 #include "game/persistence/Localization.h"
 #include "game/persistence/SaveLoadData.h"
+#include "game/platform/GameServices.h"
+#include "game/records/Achievements.h"
 #include "game/ui/EndingsLevelUI.h"
 #include "game/ui/SettingsUI.h"
 #include "support/FakePlatform.h"
+#include "support/ProgramStart.h"
 #include "support/TempFolder.h"
 #include "support/TestRuntime.h"
 
@@ -26,27 +30,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // One start of the program over a preferences file on disk, in a device that speaks Russian.
-struct ProgramStart {
-  explicit ProgramStart(const fs::path& folder) : runtime(Options(folder, platform)) {
-    game::ResetProgram();
-    runtime.RegisterScene("start", [](engine::Scene&) {});
-    runtime.LoadSceneNow("start");
-  }
-  static engine::RuntimeOptions Options(const fs::path& folder, testing_support::FakePlatform& platform) {
-    platform.device.language = SystemLanguage::Russian;
-    engine::RuntimeOptions options;
-    options.persistentDataPath = folder.string();
-    options.assetsRoot = ZENTRAVIA_SOURCE_DIR "/assets";
-    options.preferences = std::make_unique<engine::JsonFilePreferences>((folder / "preferences.json").string());
-    options.platform = platform.Get();
-    return options;
-  }
-  template <typename T>
-  T* Make() {
-    return runtime.scene().CreateObject(std::string(T::kTypeName)).template AddComponent<T>();
-  }
-  testing_support::FakePlatform platform;
-  engine::Runtime runtime;
+struct ProgramStart : testing_support::ProgramStart {
+  explicit ProgramStart(const fs::path& folder) : testing_support::ProgramStart(folder, {SystemLanguage::Russian}) {}
 };
 
 // A key as the game stores it: what the game makes of it with nothing stored, how
@@ -112,6 +97,19 @@ StoredKey EndingKey(EndingType type) {
           0,
           [type](ProgramStart& s) { s.Make<EndingsLevelUI>()->UnlockEnding(type); },
           1};
+}
+
+// An achievement is kept as the day it was first won.
+StoredKey AchievementKey(const std::string& setting) {
+  return {Achievements::StoredKey(setting),
+          true,
+          [setting](ProgramStart&) {
+            const auto won = Achievements::WonOn(setting);
+            return engine::PrefValue(won ? DateCode::Iso(*won) : std::string("not won"));
+          },
+          std::string("not won"),
+          [setting](ProgramStart&) { GameServices::ReportAchievement(setting); },
+          DateCode::Iso(testing_support::FakeDevice{}.today)};
 }
 
 std::vector<StoredKey> Table() {
@@ -188,6 +186,12 @@ std::vector<StoredKey> Table() {
       EndingKey(EndingType::Genocide),
       EndingKey(EndingType::Democrat),
       EndingKey(EndingType::NuclearBlackmail),
+      AchievementKey("achievement_mandela_effect"),
+      AchievementKey("achievement_20yearsingovernment"),
+      AchievementKey("achievement_tarvane"),
+      AchievementKey("achievement_democrat"),
+      AchievementKey("achievement_gedocide"),
+      AchievementKey("achievement_pooreconomy"),
   };
 }
 
