@@ -1,7 +1,9 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/views/Focus.h"
 #include "app/views/Views.h"
@@ -19,30 +21,72 @@ namespace {
 constexpr float kColumnWidth = 340;
 constexpr const char* kColumn = "##mainmenu";
 
+struct MenuButton {
+  const char* key;
+  const char* id;
+  std::function<void()> press;
+};
+
 // The menu's buttons, top to bottom; a link this build has no address for has no button.
-void Buttons(game::MainScene& menu) {
-  if (Button(Localization::GetLocalized("ui_menu_play") + "###play", 0, true)) menu.ClickPlay();
-  if (Button(Localization::GetLocalized("ui_pause_encyclopedia") + "###encyclopedia")) menu.ClickEncyclopedia();
-  if (Button(Localization::GetLocalized("ui_settings_title") + "###settings")) menu.ClickSettings();
-  if (Button(Localization::GetLocalized("ui_menu_endings") + "###endings")) menu.ShowEndings();
-  if (Button(Localization::GetLocalized("ui_menu_news") + "###news"))
-    if (auto* news = game::NewsReader::Find()) news->ClickShowNews();
-  if (Button(Localization::GetLocalized("ui_achievements_title") + "###achievements")) menu.ShowAchivements();
-  if (Button(Localization::GetLocalized("ui_hallOfFame_title") + "###hallOfFame")) menu.ShowLeaderboard();
-  if (Button(Localization::GetLocalized("ui_menu_credits") + "###credits")) menu.ShowCredits();
-  if (game::MainScene::CanOpenSteam() && Button(Localization::GetLocalized("ui_menu_store") + "###store"))
-    menu.OpenSteam();
-  if (game::MainScene::CanOpenTelegram() && Button(Localization::GetLocalized("ui_menu_chat") + "###chat"))
-    menu.OpenTelegram();
-  ImGui::Spacing();
-  if (Button(Localization::GetLocalized("ui_menu_exit") + "###exit")) menu.Exit();
+std::vector<MenuButton> ButtonsOf(game::MainScene& menu) {
+  std::vector<MenuButton> buttons = {
+      {"ui_menu_play", "###play", [&] { menu.ClickPlay(); }},
+      {"ui_pause_encyclopedia", "###encyclopedia", [&] { menu.ClickEncyclopedia(); }},
+      {"ui_settings_title", "###settings", [&] { menu.ClickSettings(); }},
+      {"ui_menu_endings", "###endings", [&] { menu.ShowEndings(); }},
+      {"ui_menu_news", "###news",
+       [] {
+         if (auto* news = game::NewsReader::Find()) news->ClickShowNews();
+       }},
+      {"ui_achievements_title", "###achievements", [&] { menu.ShowAchivements(); }},
+      {"ui_hallOfFame_title", "###hallOfFame", [&] { menu.ShowLeaderboard(); }},
+      {"ui_menu_credits", "###credits", [&] { menu.ShowCredits(); }},
+  };
+  if (game::MainScene::CanOpenSteam()) buttons.push_back({"ui_menu_store", "###store", [&] { menu.OpenSteam(); }});
+  if (game::MainScene::CanOpenTelegram())
+    buttons.push_back({"ui_menu_chat", "###chat", [&] { menu.OpenTelegram(); }});
+  buttons.push_back({"ui_menu_exit", "###exit", [&] { menu.Exit(); }});
+  return buttons;
+}
+
+// Whether the buttons stand in one file on a screen this tall, under the title and the motto.
+bool FitsInOneFile(const Ui& ui, size_t buttons) {
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float heading = ui.title->FontSize + 2 * ImGui::GetTextLineHeightWithSpacing() + 4 * style.ItemSpacing.y;
+  // The spacing after the last button goes to set the door apart instead.
+  const float files = buttons * ImGui::GetFrameHeightWithSpacing();
+  return 2 * style.WindowPadding.y + heading + files <= ImGui::GetIO().DisplaySize.y - 4;
+}
+
+// One file of buttons, the door a little apart; on a short screen two files side by side.
+void Buttons(const std::vector<MenuButton>& buttons, bool oneFile, float width) {
+  auto press = [&](size_t i) {
+    const MenuButton& b = buttons[i];
+    if (Button(Localization::GetLocalized(b.key) + b.id, 0, i == 0)) b.press();
+  };
+  if (oneFile) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      if (i + 1 == buttons.size()) ImGui::Spacing();
+      press(i);
+    }
+    return;
+  }
+  if (!ImGui::BeginTable("##menuButtons", 2, ImGuiTableFlags_SizingStretchSame, ImVec2(width, 0)))
+    return;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    ImGui::TableNextColumn();
+    press(i);
+  }
+  ImGui::EndTable();
 }
 
 // The title, the motto and the buttons in one column, left of the middle, where
 // the palace on the backdrop leaves the sky free.
 void Column(Ui& ui, game::MainScene& menu, bool onTop) {
   const ImVec2 display = ImGui::GetIO().DisplaySize;
-  const float width = std::min(kColumnWidth * Scale(), display.x - 20);
+  const std::vector<MenuButton> buttons = ButtonsOf(menu);
+  const bool oneFile = FitsInOneFile(ui, buttons.size());
+  const float width = std::min(kColumnWidth * Scale() * (oneFile ? 1.0f : 1.8f), display.x - 20);
   ImGui::SetNextWindowPos(ImVec2(std::max(display.x * 0.28f, width / 2 + 10), display.y / 2), ImGuiCond_Always,
                           ImVec2(0.5f, 0.5f));
   ImGui::SetNextWindowSize(ImVec2(width, 0), ImGuiCond_Always);
@@ -58,7 +102,7 @@ void Column(Ui& ui, game::MainScene& menu, bool onTop) {
     ImGui::TextDisabled("%s", Localization::GetLocalized("ui_menu_tagline").c_str());
     ImGui::PopTextWrapPos();
     ImGui::Spacing();
-    Buttons(menu);
+    Buttons(buttons, oneFile, width - 2 * ImGui::GetStyle().WindowPadding.x);
   }
   ImGui::End();
   ImGui::PopStyleVar();
