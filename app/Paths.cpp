@@ -48,10 +48,12 @@ Paths Paths::Resolve(const std::string& dataDir) {
     p.config = dataDir + "/config";
     p.data = dataDir + "/data";
     p.state = dataDir + "/state";
+    p.cache = dataDir + "/cache";
   } else {
     p.config = Xdg("XDG_CONFIG_HOME", ".config");
     p.data = Xdg("XDG_DATA_HOME", ".local/share");
     p.state = Xdg("XDG_STATE_HOME", ".local/state");
+    p.cache = Xdg("XDG_CACHE_HOME", ".cache");
   }
   const char* assets = std::getenv("ZENTRAVIA_ASSETS");
   p.assets = assets && assets[0] ? assets : ZENTRAVIA_ASSETS_DIR;

@@ -24,6 +24,7 @@ struct Paths {
   std::string config;  // preferences
   std::string data;    // paintings and notes
   std::string state;   // the log
+  std::string cache;   // what can be made again (rasterised sprites)
   std::string assets;  // the packaged assets
   // Set when the run keeps no files: its folders lie in here and go with it.
   std::shared_ptr<const ScratchFolder> scratch;

@@ -4,8 +4,15 @@
 #include "game/characters/Character.h"
 #include "game/characters/CharacterData.h"
 #include "game/core/EndingsHolder.h"
+#include "game/core/GameConfig.h"
+#include "game/core/Settings.h"
 #include "game/menu/MainScene.h"
 #include "game/menu/NewsReader.h"
+#include "game/persistence/Localization.h"
+#include "game/platform/GameServices.h"
+#include "game/records/AchievementsMenu.h"
+#include "game/records/HallOfFame.h"
+#include "game/records/HallOfFameMenu.h"
 #include "game/state/Reich.h"
 #include "game/ui/BuisnessesList.h"
 #include "game/ui/EndingsMenuUI.h"
@@ -56,6 +63,37 @@ void ShowNewsCard() {
 
 void ShowEventCard() {
   if (auto* menu = game::MainScene::Find()) menu->festEvent.Show();
+}
+
+namespace {
+// The event card of a first start would lie over the records.
+void PutTheEventCardAway() {
+  if (auto* menu = game::MainScene::Find()) menu->festEvent.Hide();
+}
+}  // namespace
+
+void ShowAchievements() {
+  PutTheEventCardAway();
+  for (const char* setting : {"achievement_democrat", "achievement_pooreconomy"})
+    game::GameServices::ReportAchievement(setting);
+  game::AchievementsMenu::Open();
+}
+
+void ShowHallOfFame() {
+  PutTheEventCardAway();
+  const bool russian = game::Settings::CurrentLanguage() == game::SystemLanguage::Russian;
+  const auto& names = russian ? game::GameConfig::namesRussianMale : game::GameConfig::namesEnglishMale;
+  const struct {
+    int days;
+    const char* end;
+  } reigns[] = {{64, "Democrat"}, {23, "Poisoned"}, {131, "NuclearBlackmail"}, {9, "NeighboursWar"}};
+  size_t name = 0;
+  for (const auto& reign : reigns) {
+    game::HallOfFame::ForgetReign();
+    game::HallOfFame::RecordReign(reign.days, reign.end, names[name++ % names.size()]);
+  }
+  game::HallOfFame::ForgetReign();
+  game::HallOfFameMenu::Open();
 }
 
 }  // namespace app

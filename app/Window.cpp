@@ -62,6 +62,8 @@ const std::map<std::string, std::function<void()>, std::less<>>& MenuWindows() {
       {"Credits", ShowCredits},
       {"News", ShowNewsCard},
       {"Event", ShowEventCard},
+      {"Achievements", ShowAchievements},
+      {"HallOfFame", ShowHallOfFame},
   };
   return windows;
 }

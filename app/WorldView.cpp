@@ -2,52 +2,132 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
+#include "app/Digest.h"
 #include "engine/Display.h"
+#include "game/map/Aerostat.h"
+#include "game/map/Lemming.h"
+#include "game/map/Map.h"
+#include "game/map/Platform.h"
+#include "game/units/DamageText.h"
+#include "game/units/Unit.h"
 
 namespace app {
 
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(engine::Clamp01(v) * 255)); }
+
+// What a picture is made of, digested as it is listed.
+struct KeyHash {
+  std::uint64_t value = 0;
+  template <class T>
+  void Add(const T& v) {
+    value = DigestOf(v, value);
+  }
+  void Add(const std::string& s) {
+    value = Digest(s, value);
+    Add(s.size());
+  }
+};
+
+// The objects that move or change by themselves, with everything they carry.
+template <class... Kinds>
+std::unordered_set<const engine::GameObject*> MovingObjects(engine::Runtime& runtime) {
+  std::unordered_set<const engine::GameObject*> movers;
+  (
+      [&] {
+        for (auto* c : runtime.FindObjectsOfType<Kinds>()) movers.insert(&c->gameObject());
+      }(),
+      ...);
+  return movers;
+}
+
+bool Moves(const engine::GameObject* o, const std::unordered_set<const engine::GameObject*>& movers) {
+  for (; o; o = o->parent())
+    if (movers.count(o)) return true;
+  return false;
+}
 }  // namespace
 
-void WorldView::Draw(engine::Runtime& runtime, int width, int height) {
+void WorldView::Prepare(engine::Runtime& runtime, int width, int height) {
   view_.width = width;
   view_.height = height;
-  if (auto* camera = runtime.FindObjectOfType<engine::Camera>()) {
+  auto* camera = runtime.FindObjectOfType<engine::Camera>();
+  if (camera) {
     const engine::Vec3 at = camera->gameObject().WorldPosition();
     view_.centerX = at.x;
     view_.centerY = at.y;
     view_.pixelsPerUnit = engine::CameraView::PixelsPerUnit(static_cast<float>(height), camera->orthographicSize);
   }
+  // The colour filter multiplies everything the camera shows.
+  auto* volume = runtime.FindObjectOfType<engine::PostProcessVolume>();
+  const bool neutral = volume && volume->colorFilter == engine::Color{};
+  filter_ = camera && camera->postProcessing && volume && !neutral ? &volume->colorFilter : nullptr;
+  sea_ = &sprites_.Get("sea_background", height / 1.8f);
+  Gather(runtime);
 
-  SDL_SetRenderDrawColor(renderer_, 0x2F, 0x78, 0xB8, 255);
-  SDL_RenderClear(renderer_);
-  if (auto& sea = sprites_.Get("sea_background", height / 1.8f); sea.texture) {
-    SDL_SetTextureBlendMode(sea.texture, SDL_BLENDMODE_NONE);  // it covers everything: no need to blend
-    SDL_RenderCopy(renderer_, sea.texture, nullptr, nullptr);
-  }
+  kept_ = Keep(ground_, GroundKey(), width, height, [this] { DrawGround(); }) &&
+          Keep(still_, StillKey(), width, height, [this] {
+            ground_.CopyTo(nullptr);
+            for (const Item& item : items_)
+              if (!item.moves) DrawItem(item);
+            DrawFilter();
+          });
+}
 
-  struct Item {
-    engine::SpriteRenderer* sprite;
-    engine::Vec3 at;
-  };
-  std::vector<Item> items;
+bool WorldView::Keep(KeptPicture& cache, std::uint64_t key, int width, int height, const std::function<void()>& draw) {
+  if (cache.Holds(key, width, height)) return true;
+  if (!cache.Begin(key, width, height)) return false;
+  draw();
+  cache.End();
+  return true;
+}
+
+void WorldView::DrawAll() {
+  DrawGround();
+  for (const Item& item : items_) DrawItem(item);
+  DrawFilter();
+}
+
+std::vector<WorldView::Mover> WorldView::Movers() const {
+  std::vector<Mover> movers;
+  for (const Item& item : items_)
+    if (item.moves) movers.push_back({item.sprite, LookOf(item), item.bounds});
+  return movers;
+}
+
+std::vector<SDL_Rect> WorldView::WholeAreas() const {
+  std::vector<SDL_Rect> areas;
+  for (const Item& item : items_)
+    if (item.whole) areas.push_back(item.bounds);
+  return areas;
+}
+
+void WorldView::Gather(engine::Runtime& runtime) {
+  items_.clear();
+  const auto movers = MovingObjects<game::Unit, game::Lemming, game::Aerostat, game::Platform, game::DamageText,
+                             engine::SpriteAnimation>(runtime);
   for (auto* s : runtime.FindObjectsOfType<engine::SpriteRenderer>())
-    if (s->enabled && !s->sprite.empty()) items.push_back({s, s->gameObject().WorldPosition()});
+    if (s->enabled && !s->sprite.empty()) {
+      Item& item = items_.emplace_back();
+      item.sprite = s;
+      item.at = s->gameObject().WorldPosition();
+    }
   // Lower order first; among equals the farther (higher) object first, so nearer ones overlap it.
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.sprite->sortingOrder != b.sprite->sortingOrder) return a.sprite->sortingOrder < b.sprite->sortingOrder;
     return a.at.y > b.at.y;
   });
 
-  drawn_ = 0;
-  for (const Item& item : items) {
+  std::size_t kept = 0;
+  const int width = view_.width, height = view_.height;
+  for (Item& item : items_) {
     const auto& sprite = sprites_.Get(item.sprite->sprite, view_.pixelsPerUnit);
     if (!sprite.texture) continue;
-    const engine::Vec2 center =
-        view_.ToScreen({item.at.x + item.sprite->offset.x, item.at.y + item.sprite->offset.y});
+    item.picture = &sprite;
+    item.center = view_.ToScreen({item.at.x + item.sprite->offset.x, item.at.y + item.sprite->offset.y});
     const auto& scale = item.sprite->gameObject().transform.localScale;
     // Within a few percent of the size it was rasterised at, a sprite is copied
     // pixel for pixel: a scaled copy costs the software renderer many times more.
@@ -55,31 +135,121 @@ void WorldView::Draw(engine::Runtime& runtime, int width, int height) {
     const bool exact = std::fabs(ratio - 1) < 0.06f && scale.x == 1 && scale.y == 1;
     const float w = exact ? sprite.pixelWidth : sprite.pixelWidth * ratio * scale.x;
     const float h = exact ? sprite.pixelHeight : sprite.pixelHeight * ratio * scale.y;
-    if (center.x + w < 0 || center.x - w > width || center.y + h < 0 || center.y - h > height) continue;
-    const SDL_FRect dest{std::round(center.x - w / 2), std::round(center.y - h / 2), w, h};
-    const auto& tint = item.sprite->color;
-    SDL_SetTextureColorMod(sprite.texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-    SDL_SetTextureAlphaMod(sprite.texture, Channel(tint.a));
-    SDL_RenderCopyExF(renderer_, sprite.texture, nullptr, &dest, 0, nullptr,
-                      item.sprite->flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    ++drawn_;
-    const auto& outline = item.sprite->outline;
-    if (outline.thickness > 0)
-      DrawOutline(center, sprite.worldWidth / 2 / 0.8660254f * view_.pixelsPerUnit, outline.color,
-                  std::max(2.0f, outline.thickness * view_.pixelsPerUnit), static_cast<int>(outline.style));
+    const engine::Vec2 c = item.center;
+    if (c.x + w < 0 || c.x - w > width || c.y + h < 0 || c.y - h > height) continue;
+    item.dest = {std::round(c.x - w / 2), std::round(c.y - h / 2), w, h};
+    // A pixel of slack all round for the renderer's rounding, more for an outline.
+    float reachX = w / 2 + 2, reachY = h / 2 + 2;
+    if (const auto& outline = item.sprite->outline; outline.thickness > 0) {
+      const float radius = OutlineRadius(sprite) + std::max(2.0f, outline.thickness * view_.pixelsPerUnit) + 2;
+      reachX = std::max(reachX, radius);
+      reachY = std::max(reachY, radius);
+    }
+    const int left = static_cast<int>(std::floor(c.x - reachX)), top = static_cast<int>(std::floor(c.y - reachY));
+    const SDL_Rect reach{left, top, static_cast<int>(std::ceil(c.x + reachX)) - left,
+                         static_cast<int>(std::ceil(c.y + reachY)) - top};
+    const SDL_Rect screen{0, 0, width, height};
+    if (!SDL_IntersectRect(&reach, &screen, &item.bounds)) continue;
+    item.moves = Moves(&item.sprite->gameObject(), movers);
+    item.whole = !exact || item.sprite->outline.thickness > 0;
+    items_[kept++] = item;
   }
+  items_.resize(kept);
+  drawn_ = static_cast<int>(kept);
+}
 
-  // The colour filter multiplies everything the camera shows.
-  auto* camera = runtime.FindObjectOfType<engine::Camera>();
-  auto* volume = runtime.FindObjectOfType<engine::PostProcessVolume>();
-  const bool neutral = volume && volume->colorFilter == engine::Color{};
-  if (camera && camera->postProcessing && volume && !neutral) {
-    const auto& c = volume->colorFilter;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
-    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), 255);
-    SDL_RenderFillRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+float WorldView::OutlineRadius(const SpriteCache::Sprite& sprite) const {
+  return sprite.worldWidth / 2 / 0.8660254f * view_.pixelsPerUnit;
+}
+
+std::uint64_t WorldView::GroundKey() const {
+  KeyHash key;
+  key.Add(sea_->texture != nullptr);
+  key.Add(sea_->pixelsPerUnit);
+  return key.value;
+}
+
+// Everything the still part of the picture is made of: the camera, the colour
+// filter, what the map's rules changed, and each still sprite as it is drawn.
+std::uint64_t WorldView::StillKey() const {
+  KeyHash key;
+  key.Add(view_.centerX);
+  key.Add(view_.centerY);
+  key.Add(view_.pixelsPerUnit);
+  key.Add(filter_ != nullptr);
+  if (filter_) key.Add(*filter_);
+  key.Add(game::Map::changes);
+  key.Add(GroundKey());
+  for (const Item& item : items_)
+    if (!item.moves) key.Add(LookOf(item));
+  return key.value;
+}
+
+// Everything that decides the pixels of one sprite.
+std::uint64_t WorldView::LookOf(const Item& item) {
+  KeyHash key;
+  const engine::SpriteRenderer& s = *item.sprite;
+  key.Add(s.sprite);
+  key.Add(item.picture->texture);
+  key.Add(item.center);
+  key.Add(item.dest);
+  key.Add(s.color);
+  key.Add(s.flipX);
+  key.Add(s.outline.thickness);
+  if (s.outline.thickness > 0) {
+    key.Add(s.outline.color);
+    key.Add(s.outline.style);
   }
+  return key.value;
+}
+
+void WorldView::DrawGround() {
+  SDL_SetRenderDrawColor(renderer_, 0x2F, 0x78, 0xB8, 255);
+  SDL_RenderClear(renderer_);
+  if (sea_->texture) {
+    SDL_SetTextureBlendMode(sea_->texture, SDL_BLENDMODE_NONE);  // it covers everything: no need to blend
+    SDL_RenderCopy(renderer_, sea_->texture, nullptr, nullptr);
+  }
+}
+
+void WorldView::DrawItem(const Item& item) {
+  SDL_Texture* texture = item.picture->texture;
+  const auto& tint = item.sprite->color;
+  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &item.dest, 0, nullptr,
+                    item.sprite->flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  const auto& outline = item.sprite->outline;
+  if (outline.thickness > 0)
+    DrawOutline(item.center, OutlineRadius(*item.picture), outline.color,
+                std::max(2.0f, outline.thickness * view_.pixelsPerUnit), static_cast<int>(outline.style));
+}
+
+void WorldView::DrawFilter() {
+  if (!filter_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+  SDL_SetRenderDrawColor(renderer_, Channel(filter_->r), Channel(filter_->g), Channel(filter_->b), 255);
+  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// The still picture of the area, then each moving sprite's patch of it drawn
+// again from the sea up, with everything that lies in the patch in the usual
+// order, so a soldier behind a house is still behind it and the colour filter
+// still covers him.
+void WorldView::DrawArea(const SDL_Rect& area) {
+  SDL_RenderSetClipRect(renderer_, &area);
+  still_.CopyTo(&area);
+  for (const Item& mover : items_) {
+    SDL_Rect patch;
+    if (!mover.moves || !SDL_IntersectRect(&mover.bounds, &area, &patch)) continue;
+    SDL_RenderSetClipRect(renderer_, &patch);
+    ground_.CopyTo(&patch);
+    for (const Item& item : items_)
+      if (SDL_HasIntersection(&item.bounds, &patch)) DrawItem(item);
+    DrawFilter();
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // A pointy-top hexagon around a hex: solid, dashed or hatched, so the kinds of

@@ -13,6 +13,7 @@ std::string Wall::GetDescription() {
 
 void Wall::OnDestroy() {
   if (gameObject().scene().IsUnloading() || !hex_) return;
+  Map::NoteChange();
   if (hex_->wall == this) hex_->wall = nullptr;
   if (Map* map = Map::Cached())
     if (Hex* west = map->GetNeighbor(hex_, HexDirection::West); west && west->wall == this) west->wall = nullptr;

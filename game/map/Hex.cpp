@@ -52,6 +52,7 @@ std::string Hex::ToString() const {
 }
 
 void Hex::SetData(AState* newState, ReliefType relief) {
+  Map::NoteChange();
   state = newState;
   LoadSprites();
   reliefType = relief;
@@ -67,6 +68,7 @@ void Hex::ReservateHex(const std::string& buildingTemplate) {
   if (BuildableTemplates::KindOf(buildingTemplate) != TemplateKind::Building) return;
   isReserved = true;
   if (builders) return;  // one construction site is enough
+  Map::NoteChange();
   auto& runtime = engine::Runtime::Current();
   const std::string site =
       BuildingData::Instance() ? BuildingData::Instance()->builders : std::string("ConstructionSite");
@@ -76,7 +78,10 @@ void Hex::ReservateHex(const std::string& buildingTemplate) {
 
 void Hex::DereservateHex() {
   isReserved = false;
-  if (builders) gameObject().scene().Destroy(*builders);
+  if (builders) {
+    Map::NoteChange();
+    gameObject().scene().Destroy(*builders);
+  }
   builders = nullptr;
 }
 
@@ -105,6 +110,7 @@ engine::GameObject* Hex::SetBuilding(const std::string& buildingTemplate) {
   engine::GameObject* copy = runtime.templates.Instantiate(gameObject().scene(), buildingTemplate, &gameObject());
   if (!copy) return nullptr;
   copy->transform.localPosition = {0, 0, 0};
+  Map::NoteChange();
   if (auto* building = copy->GetComponent<Building>()) {
     buildable = building;
   } else if (auto* newWall = copy->GetComponent<Wall>()) {
@@ -122,6 +128,7 @@ void Hex::ClearBuilding() {
   Buildable* occupant = buildable;
   if (auto* building = dynamic_cast<Building*>(occupant)) building->OnDemolish();
   buildable = nullptr;
+  Map::NoteChange();
   gameObject().scene().Destroy(occupant->gameObject(), 0.5);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,11 @@ class Map : public engine::AutoCleanupSingleton<Map> {
   MapSizeXY mapSize;
   Generator* generator = nullptr;
   LoadingMode loadingMode = LoadingMode::Generate;
+  // Grows whenever what stands on the map changes (an owner, a building, a wall,
+  // a construction site), so a picture of the map knows when it went stale. It is
+  // never reset: a picture kept from another reign must not pass for this one.
+  static inline std::uint64_t changes = 0;
+  static void NoteChange() { ++changes; }
 
   // Offsets by the parity of the hex's row, in the order every "first neighbour" rule uses:
   // NorthEast, East, SouthEast, SouthWest, West, NorthWest.

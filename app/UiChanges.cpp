@@ -1,0 +1,147 @@
+#include "app/UiChanges.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "app/Digest.h"
+
+namespace app {
+
+namespace {
+
+template <class T>
+std::string_view BytesOf(const ImVector<T>& v) {
+  return {reinterpret_cast<const char*>(v.Data), static_cast<std::size_t>(v.Size) * sizeof(T)};
+}
+
+std::uint64_t DigestOf(const ImDrawList& list) {
+  std::uint64_t digest = Digest(BytesOf(list.VtxBuffer));
+  digest = Digest(BytesOf(list.IdxBuffer), digest);
+  for (const ImDrawCmd& cmd : list.CmdBuffer) {
+    digest = app::DigestOf(cmd.ClipRect, digest);
+    digest = app::DigestOf(cmd.TextureId, digest);
+    digest = app::DigestOf(cmd.VtxOffset, digest);
+    digest = app::DigestOf(cmd.IdxOffset, digest);
+    digest = app::DigestOf(cmd.ElemCount, digest);
+    digest = app::DigestOf(cmd.UserCallback, digest);
+  }
+  return digest;
+}
+
+// Every pixel between `low` and `high` may touch, in the renderer's pixels.
+SDL_Rect PixelsOf(ImVec2 low, ImVec2 high, const ImDrawData& data) {
+  const ImVec2 off = data.DisplayPos, scale = data.FramebufferScale;
+  const int left = static_cast<int>(std::floor((low.x - off.x) * scale.x)) - 1;
+  const int top = static_cast<int>(std::floor((low.y - off.y) * scale.y)) - 1;
+  const int right = static_cast<int>(std::ceil((high.x - off.x) * scale.x)) + 1;
+  const int bottom = static_cast<int>(std::ceil((high.y - off.y) * scale.y)) + 1;
+  return {left, top, right - left, bottom - top};
+}
+
+struct Box {
+  ImVec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+  void Add(ImVec2 p) {
+    low = ImVec2(std::min(low.x, p.x), std::min(low.y, p.y));
+    high = ImVec2(std::max(high.x, p.x), std::max(high.y, p.y));
+  }
+  float w() const { return high.x - low.x; }
+  float h() const { return high.y - low.y; }
+};
+
+SDL_Rect AreaOf(const ImDrawList& list, const ImDrawData& data) {
+  if (list.VtxBuffer.empty()) return {0, 0, 0, 0};
+  Box box;
+  for (const ImDrawVert& v : list.VtxBuffer) box.Add(v.pos);
+  return PixelsOf(box.low, box.high, data);
+}
+
+}  // namespace
+
+void UiChanges::Compare(const ImDrawData& data, DirtyRegion& dirty) {
+  std::vector<Seen> now;
+  now.reserve(static_cast<std::size_t>(data.CmdListsCount));
+  for (int i = 0; i < data.CmdListsCount; ++i) {
+    const ImDrawList& list = *data.CmdLists[i];
+    now.push_back({DigestOf(list), AreaOf(list, data)});
+  }
+  for (std::size_t i = 0; i < std::max(now.size(), last_.size()); ++i) {
+    const bool same = i < now.size() && i < last_.size() && now[i].digest == last_[i].digest &&
+                      SDL_RectEquals(&now[i].area, &last_[i].area);
+    if (same) continue;
+    if (i < last_.size()) dirty.Add(last_[i].area);
+    if (i < now.size()) dirty.Add(now[i].area);
+  }
+  last_ = std::move(now);
+}
+
+std::vector<SDL_Rect> UiWholeAreas(const ImDrawData& data) {
+  std::vector<SDL_Rect> areas;
+  const ImVec2 scale = data.FramebufferScale;
+  for (int n = 0; n < data.CmdListsCount; ++n) {
+    const ImDrawList& list = *data.CmdLists[n];
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+      int texelsX = 0, texelsY = 0;
+      auto* texture = static_cast<SDL_Texture*>(cmd.TextureId);
+      if (cmd.UserCallback || !texture || SDL_QueryTexture(texture, nullptr, nullptr, &texelsX, &texelsY) != 0) continue;
+      for (unsigned i = 0; i + 3 <= cmd.ElemCount; i += 3) {
+        Box pos, uv;
+        for (unsigned k = 0; k < 3; ++k) {
+          const ImDrawVert& v = list.VtxBuffer[static_cast<int>(cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i + k)])];
+          pos.Add(v.pos);
+          uv.Add(v.uv);
+        }
+        // A shape of one colour takes a single texel for all its corners: it is filled, not scaled.
+        const bool plain = uv.w() == 0 && uv.h() == 0;
+        const bool scaled = std::fabs(pos.w() * scale.x - uv.w() * texelsX) > 0.5f ||
+                            std::fabs(pos.h() * scale.y - uv.h() * texelsY) > 0.5f;
+        if (!plain && scaled) areas.push_back(PixelsOf(pos.low, pos.high, data));
+      }
+    }
+  }
+  return areas;
+}
+
+void RenderUiIn(SDL_Renderer* renderer, const ImDrawData& data, const SDL_Rect& area) {
+  const ImVec2 off = data.DisplayPos, scale = data.FramebufferScale;
+  const float screenW = data.DisplaySize.x * scale.x, screenH = data.DisplaySize.y * scale.y;
+  std::vector<ImDrawIdx> picked;
+  for (int n = 0; n < data.CmdListsCount; ++n) {
+    const ImDrawList& list = *data.CmdLists[n];
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+      if (cmd.UserCallback) continue;
+      // The command's own clipping, cut to the area.
+      const ImVec2 low(std::max(0.0f, (cmd.ClipRect.x - off.x) * scale.x), std::max(0.0f, (cmd.ClipRect.y - off.y) * scale.y));
+      const ImVec2 high(std::min(screenW, (cmd.ClipRect.z - off.x) * scale.x),
+                        std::min(screenH, (cmd.ClipRect.w - off.y) * scale.y));
+      if (high.x <= low.x || high.y <= low.y) continue;
+      const SDL_Rect own{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+                         static_cast<int>(high.y - low.y)};
+      SDL_Rect clip;
+      if (!SDL_IntersectRect(&own, &area, &clip)) continue;
+      // Only the triangles that reach the area, taken by twos as the renderer pairs
+      // them into rectangles, so each is drawn as it is in the whole interface.
+      const ImDrawVert* vertices = list.VtxBuffer.Data + cmd.VtxOffset;
+      const ImDrawIdx* indices = list.IdxBuffer.Data + cmd.IdxOffset;
+      picked.clear();
+      for (unsigned i = 0; i < cmd.ElemCount; i += 6) {
+        const unsigned count = std::min(6u, cmd.ElemCount - i);
+        Box box;
+        for (unsigned k = 0; k < count; ++k) box.Add(vertices[indices[i + k]].pos);
+        const SDL_Rect reach = PixelsOf(box.low, box.high, data);
+        if (SDL_HasIntersection(&reach, &clip)) picked.insert(picked.end(), indices + i, indices + i + count);
+      }
+      if (picked.empty()) continue;
+      SDL_RenderSetClipRect(renderer, &clip);
+      SDL_RenderGeometryRaw(renderer, static_cast<SDL_Texture*>(cmd.TextureId),
+                            reinterpret_cast<const float*>(&vertices->pos), sizeof(ImDrawVert),
+                            reinterpret_cast<const SDL_Color*>(&vertices->col), sizeof(ImDrawVert),
+                            reinterpret_cast<const float*>(&vertices->uv), sizeof(ImDrawVert),
+                            list.VtxBuffer.Size - static_cast<int>(cmd.VtxOffset), picked.data(),
+                            static_cast<int>(picked.size()), sizeof(ImDrawIdx));
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace app
