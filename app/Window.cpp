@@ -169,7 +169,7 @@ int RunWindow(const Options& options, const Paths& paths) {
     SDL_GetRendererOutputSize(renderer, &width, &height);
     game.device.width = width;
     game.device.height = height;
-    Frame frame(window, renderer, paths.assets + "/sprites", UiScaleFor(height));
+    Frame frame(window, renderer, paths.assets + "/sprites", UiScaleFor(height), paths.cache + "/sprites");
     frame.television = &game.adverts;
     SettingsWatch settings(window, renderer, UiScaleFor(height));
     WindowPlace kept{WindowRect(window), remembered.fullscreen};
