@@ -50,7 +50,7 @@ std::string SdlAudio::Find(const std::string& clip) {
     const std::string path = resources_.FullPath(clip + extension);
     if (!path.empty()) return path;
   }
-  if (missing_.insert(clip).second) engine::Log::Warning("Sound " + clip + " is missing from the assets");
+  if (unplayable_.insert(clip).second) engine::Log::Warning("Sound " + clip + " is missing from the assets");
   return {};
 }
 
@@ -95,14 +95,16 @@ bool SdlAudio::IsVoicePlaying(uint64_t voice) const {
 }
 
 void SdlAudio::PlayMusic(const std::string& clip, float volume, bool loop) {
-  if (!open_) return;
+  if (!open_ || unplayable_.count(clip)) return;
   const std::string path = Find(clip);
   if (path.empty()) return;
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
   music_ = Mix_LoadMUS(path.c_str());
   if (!music_) {
+    // Said once: the watcher comes back to a broken track every few seconds.
     engine::Log::Warning("Music " + path + " could not be loaded: " + Mix_GetError());
+    unplayable_.insert(clip);
     return;
   }
   SetMusicVolume(volume);

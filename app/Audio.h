@@ -41,7 +41,7 @@ class SdlAudio : public engine::IAudioOut {
   std::map<std::string, Mix_Chunk*> chunks_;
   std::unordered_map<uint64_t, int> channels_;
   Mix_Music* music_ = nullptr;
-  std::set<std::string> missing_;
+  std::set<std::string> unplayable_;  // missing or unreadable: silent, and logged once
 };
 
 // The silent, offline platform of headless runs and screenshots.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -12,6 +14,7 @@
 #include "app/Ui.h"
 #include "engine/Resources.h"
 #include "support/EnvironmentVariable.h"
+#include "support/TempFolder.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -79,6 +82,29 @@ TEST_F(DummyDevice, AMissingClipIsSilentAndLoggedOnce) {
   EXPECT_EQ(Warnings(log, "Sound Sounds/no_such_sound is missing"), 1);
   audio.PlayMusic("Music/Music/no_such_track", 1.0f, false);
   EXPECT_FALSE(audio.IsMusicPlaying());
+}
+
+TEST(BrokenClips, AnUnreadableFileIsSilentLoggedOnceAndLeftInPlace) {
+  EnvironmentVariable driver{"SDL_AUDIODRIVER", "dummy"};
+  testing_support::TempFolder folder("broken-clips");
+  std::filesystem::create_directories(folder.path / "Sounds");
+  std::filesystem::create_directories(folder.path / "Music" / "Music");
+  const std::string junk = std::string("RIFF\x10\0\0\0WAVE", 12) + "not a sound at all";
+  std::ofstream(folder.path / "Sounds" / "broken.wav", std::ios::binary) << junk;
+  std::ofstream(folder.path / "Music" / "Music" / "broken.wav", std::ios::binary) << junk;
+  engine::Resources resources(folder.path.string());
+  LogCapture log;
+  SdlAudio audio(resources);
+  ASSERT_TRUE(audio.IsOpen());
+  for (int i = 0; i < 3; ++i) {
+    audio.PlaySoundOn(1, "Sounds/broken", 1.0f);
+    audio.PlayMusic("Music/Music/broken", 1.0f, false);
+  }
+  EXPECT_FALSE(audio.IsVoicePlaying(1));
+  EXPECT_FALSE(audio.IsMusicPlaying());
+  EXPECT_EQ(Warnings(log, "Sounds/broken.wav could not be loaded"), 1);
+  EXPECT_EQ(Warnings(log, "Music/Music/broken.wav could not be loaded"), 1);
+  EXPECT_EQ(testing_support::TempFolder::Read(folder.path / "Sounds" / "broken.wav"), junk) << "the file is left alone";
 }
 
 TEST_F(DummyDevice, TheVolumesReachTheMixer) {
