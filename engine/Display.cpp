@@ -16,7 +16,9 @@ void SpriteAnimation::Update() {
   clock_ += Runtime::Current().time.deltaTime;
   size_t index = static_cast<size_t>(clock_ * framesPerSecond);
   index = loop ? index % frames.size() : std::min(index, frames.size() - 1);
-  if (auto* sprite = gameObject().GetComponent<SpriteRenderer>()) sprite->sprite = frames[index];
+  // Most frames show the picture already shown: a comparison is cheaper than a copy.
+  if (auto* sprite = gameObject().GetComponent<SpriteRenderer>(); sprite && sprite->sprite != frames[index])
+    sprite->sprite = frames[index];
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -97,7 +97,9 @@ class Runtime {
   // for its controllers every frame, and a level holds thousands of components.
   template <class T>
   const std::vector<void*>& Found(bool includeInactive) {
-    auto& entry = found_[{std::type_index(typeid(T)), includeInactive}];
+    const size_t at = SearchSlot<T>() * 2 + (includeInactive ? 1 : 0);
+    if (at >= found_.size()) found_.resize(at + 2);
+    FoundEntry& entry = found_[at];
     if (entry.version != structureVersion_ || !entry.valid) {
       std::vector<T*> found;
       current_->FindObjectsOfType<T>(found, includeInactive);
@@ -108,12 +110,20 @@ class Runtime {
     }
     return entry.objects;
   }
+  // Each type searched for gets a number of its own, the same in every runtime,
+  // so that a search finds its remembered answer without comparing type names.
+  template <class T>
+  static size_t SearchSlot() {
+    static const size_t slot = nextSearchSlot_++;
+    return slot;
+  }
+  static inline std::atomic<size_t> nextSearchSlot_{0};
   struct FoundEntry {
     uint64_t version = 0;
     bool valid = false;
     std::vector<void*> objects;
   };
-  std::map<std::pair<std::type_index, bool>, FoundEntry> found_;
+  std::vector<FoundEntry> found_;
   uint64_t structureVersion_ = 0;
 
   std::map<std::string, SceneBuilder> builders_;

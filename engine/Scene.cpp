@@ -1,6 +1,8 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -8,6 +10,13 @@
 namespace engine {
 
 // ---- Component ----
+
+void Component::Update() { updates_ = false; }
+
+uint32_t ComponentClass(const Component& component) {
+  static std::unordered_map<std::type_index, uint32_t> numbers;
+  return numbers.try_emplace(std::type_index(typeid(component)), static_cast<uint32_t>(numbers.size())).first->second;
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!gameObject_ || !gameObject_->activeInHierarchy() || gameObject_->IsDestroyed()) {
@@ -69,6 +78,7 @@ void GameObject::SetWorldPosition(Vec3 world) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   scene_->runtime().Touch();
+  component->class_ = ComponentClass(*component);
   component->gameObject_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
@@ -148,27 +158,61 @@ void Scene::Destroy(GameObject& object, double delay) {
   for (auto* child : object.children_) Destroy(*child);
 }
 
+void Scene::StartOne(GameObject&, Component& c) {
+  if (c.awoken_ && c.enabled && !c.started_) {
+    c.started_ = true;
+    c.Start();
+  }
+}
+
+void Scene::UpdateOne(GameObject& o, Component& c) {
+  if (c.started_ && c.enabled && !o.destroyed_) c.Update();
+}
+
+template <class Step>
+void Scene::Walk(size_t count, size_t object, size_t component, Step step) {
+  for (size_t i = object; i < count && i < objects_.size(); ++i, component = 0) {
+    GameObject* o = objects_[i].get();
+    if (o->destroyed_ || !o->activeInHierarchy()) continue;
+    for (size_t k = component; k < o->components_.size(); ++k) step(*o, *o->components_[k]);
+  }
+}
+
+template <class Step>
+bool Scene::VisitListed(size_t count, Step step) {
+  const uint64_t version = runtime_.structureVersion_;
+  for (const Visited& v : visited_) {
+    step(*v.o, *v.c);
+    if (runtime_.structureVersion_ != version) {
+      Walk(count, v.object, v.component + 1, step);
+      return false;
+    }
+  }
+  return true;
+}
+
+void Scene::ListVisited() {
+  visited_.clear();
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (o->destroyed_ || !o->activeInHierarchy()) continue;
+    for (size_t k = 0; k < o->components_.size(); ++k) {
+      Component* c = o->components_[k].get();
+      if (!c->started_ || c->updates_) visited_.push_back({i, k, o, c});
+    }
+  }
+  visitedVersion_ = runtime_.structureVersion_;
+  visitedValid_ = true;
+}
+
 void Scene::StartAndUpdate() {
+  // Objects made during this frame wait for the next.
   const size_t count = objects_.size();
-  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-    GameObject* o = objects_[i].get();
-    if (o->destroyed_ || !o->activeInHierarchy()) continue;
-    for (size_t k = 0; k < o->components_.size(); ++k) {
-      Component* c = o->components_[k].get();
-      if (c->awoken_ && c->enabled && !c->started_) {
-        c->started_ = true;
-        c->Start();
-      }
-    }
-  }
-  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-    GameObject* o = objects_[i].get();
-    if (o->destroyed_ || !o->activeInHierarchy()) continue;
-    for (size_t k = 0; k < o->components_.size(); ++k) {
-      Component* c = o->components_[k].get();
-      if (c->started_ && c->enabled && !o->destroyed_) c->Update();
-    }
-  }
+  if (!visitedValid_ || visitedVersion_ != runtime_.structureVersion_) ListVisited();
+  if (VisitListed(count, StartOne))
+    VisitListed(count, UpdateOne);
+  else
+    Walk(count, 0, 0, UpdateOne);
 }
 
 void Scene::DestroyDue(double now) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,7 +41,9 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // A component that keeps this empty Update is not asked again (see Scene's
+  // list of the components a frame must visit).
+  virtual void Update();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
@@ -53,7 +57,36 @@ class Component {
   GameObject* gameObject_ = nullptr;
   bool awoken_ = false;
   bool started_ = false;
+  bool updates_ = true;  // false once the empty Update above has answered
+  uint32_t class_ = 0;   // the number of its own class, given when it is attached
+  template <class T>
+  friend T* As(Component* component);
 };
+
+// The number of a component class, the same for every component of that class.
+uint32_t ComponentClass(const Component& component);
+
+// The component as a T, or null. Whether a class is a T, and where its T part
+// lies, is asked of the language once per class and remembered: the engine
+// searches components by type every frame, and the language's own cast
+// compares the names of types each time.
+template <class T>
+T* As(Component* component) {
+  struct Answer {
+    bool asked = false;
+    bool is = false;
+    std::ptrdiff_t offset = 0;  // from the Component part to the T part, fixed by the class
+  };
+  static std::vector<Answer> answers;
+  const uint32_t id = component->class_;
+  if (id >= answers.size()) answers.resize(id + 1);
+  Answer& answer = answers[id];
+  if (!answer.asked) {
+    T* cast = dynamic_cast<T*>(component);
+    answer = {true, cast != nullptr, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : 0};
+  }
+  return answer.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer.offset) : nullptr;
+}
 
 struct Transform {
   Vec3 localPosition;
@@ -92,7 +125,7 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = As<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -105,7 +138,7 @@ class GameObject {
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out) const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = As<T>(c.get())) out.push_back(t);
     for (auto* child : children_) child->GetComponentsInChildren<T>(out);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -147,7 +180,7 @@ class Scene {
     for (auto& o : objects_) {
       if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy())) continue;
       for (auto& c : o->components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = As<T>(c.get())) out.push_back(t);
     }
   }
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -156,6 +189,17 @@ class Scene {
   friend class Runtime;
   friend class GameObject;
   void StartAndUpdate();
+  static void StartOne(GameObject& object, Component& component);
+  static void UpdateOne(GameObject& object, Component& component);
+  // Takes `step` through the components of the first `count` objects, from one
+  // object and component on, reading the scene as it stands at every step.
+  template <class Step>
+  void Walk(size_t count, size_t object, size_t component, Step step);
+  // Takes `step` through the listed components; should the scene change shape
+  // on the way, walks the rest of it instead and answers false.
+  template <class Step>
+  bool VisitListed(size_t count, Step step);
+  void ListVisited();
   void DestroyDue(double now);
   void FlushDestroyed();
   void UnloadAll();
@@ -172,6 +216,20 @@ class Scene {
   };
   std::vector<TimedDestroy> timedDestroys_;
   bool hasDestroyed_ = false;
+
+  // Most of a level's components are started and have nothing to do each
+  // frame. A frame visits only the others, listed in scene order, for as long
+  // as no object is made, destroyed, shown, hidden or moved: then it goes on
+  // through the whole scene exactly where the list left off.
+  struct Visited {
+    size_t object;
+    size_t component;
+    GameObject* o;
+    Component* c;
+  };
+  std::vector<Visited> visited_;
+  uint64_t visitedVersion_ = 0;
+  bool visitedValid_ = false;
 };
 
 }  // namespace engine
