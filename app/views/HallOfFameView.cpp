@@ -54,7 +54,8 @@ void Table(const std::vector<game::HallEntry>& entries) {
     ImGui::TableNextColumn();
     ImGui::TextWrapped("%s", Localization::GetLocalized(game::ReignEndTitleKey(entry.end)).c_str());
     ImGui::TableNextColumn();
-    ImGui::TextUnformatted(game::DateCode::Iso(entry.date).c_str());
+    ImGui::TextUnformatted(entry.date ? game::DateCode::Iso(*entry.date).c_str()
+                                      : Localization::GetLocalized("ui_hallOfFame_undated").c_str());
   }
   ImGui::EndTable();
 }

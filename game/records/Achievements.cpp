@@ -5,17 +5,13 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "game/persistence/DateCode.h"
+#include "game/records/StoredDay.h"
 
 namespace game {
 
 namespace {
 constexpr std::string_view kPrefix = "achievement_";
 }  // namespace
-
-engine::CalendarDate Achievements::Today() {
-  auto* device = engine::Runtime::Current().platform.device;
-  return device ? device->Today() : engine::CalendarDate{};
-}
 
 std::string Achievements::TextKey(const std::string& setting, const std::string& part) {
   const std::string name = setting.rfind(kPrefix, 0) == 0 ? setting.substr(kPrefix.size()) : setting;
@@ -26,19 +22,7 @@ std::optional<engine::CalendarDate> Achievements::WonOn(const std::string& setti
   const auto& prefs = engine::Runtime::Current().prefs;
   const std::string key = StoredKey(setting);
   if (!prefs.HasKey(key)) return std::nullopt;
-  const std::string stored = prefs.GetString(key);
-  const auto date = DateCode::DecodeDay(stored);
-  if (!date) {
-    engine::Log::Warning("Preferences key " + key + " holds no date (" + stored.substr(0, 40) +
-                         "); the achievement counts as not won");
-    return std::nullopt;
-  }
-  if (DateCode::DayNumber(*date) > DateCode::DayNumber(Today())) {
-    engine::Log::Warning("Preferences key " + key + " says it was won on " + DateCode::Iso(*date) +
-                         ", a day still to come; the achievement counts as not won");
-    return std::nullopt;
-  }
-  return date;
+  return StoredDay::Read(prefs.GetString(key), "Preferences key " + key, "the achievement counts as not won");
 }
 
 bool Achievements::Win(const std::string& setting) {
@@ -47,7 +31,7 @@ bool Achievements::Win(const std::string& setting) {
     return false;
   }
   if (WonOn(setting)) return true;
-  const engine::CalendarDate today = Today();
+  const engine::CalendarDate today = StoredDay::Today();
   if (!engine::Runtime::Current().prefs.SetString(StoredKey(setting), DateCode::EncodeDay(today))) {
     engine::Log::Error("The achievement " + setting + " could not be saved; it is not recorded as won");
     return false;

@@ -25,7 +25,6 @@ struct Achievements {
   static bool Win(const std::string& setting);
   // Texts of the screen: "ui_achievement_<name>_title", "_line" and "_hint".
   static std::string TextKey(const std::string& setting, const std::string& part);
-  static engine::CalendarDate Today();
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "engine/Runtime.h"
 #include "game/persistence/DateCode.h"
 #include "game/persistence/SaveLoadData.h"
-#include "game/records/Achievements.h"
+#include "game/records/StoredDay.h"
 
 namespace game {
 
@@ -21,14 +21,25 @@ bool IsText(const nlohmann::json& record, const char* member) {
   return record.contains(member) && record.at(member).is_string();
 }
 
+std::string DayOfReign(int64_t reign) { return "The hall of fame's day of reign " + std::to_string(reign); }
+
+// A day that cannot be read leaves the reign undated rather than lose it.
+std::optional<engine::CalendarDate> EndedOn(const nlohmann::json& record, int64_t reign) {
+  if (!record.contains("date")) return std::nullopt;
+  const auto& stored = record["date"];
+  // Only a text is a kept day: a bare number is no code the game wrote.
+  return StoredDay::Decode(stored.is_string() ? stored.get<std::string>() : std::string(), DayOfReign(reign),
+                           "the reign is kept undated");
+}
+
 std::optional<HallEntry> ParseEntry(const nlohmann::json& record) {
   if (!record.is_object() || !IsInteger(record, "reign") || !IsInteger(record, "days") || !IsText(record, "end") ||
-      !IsText(record, "date") || !IsText(record, "ruler"))
+      !IsText(record, "ruler"))
     return std::nullopt;
   const auto days = record["days"].get<int64_t>();
-  const auto date = DateCode::DecodeDay(record["date"].get<std::string>());
-  if (days < 0 || days > INT32_MAX || !date) return std::nullopt;
-  return HallEntry{record["reign"].get<int64_t>(), static_cast<int>(days), record["end"].get<std::string>(), *date,
+  if (days < 0 || days > INT32_MAX) return std::nullopt;
+  const auto reign = record["reign"].get<int64_t>();
+  return HallEntry{reign, static_cast<int>(days), record["end"].get<std::string>(), EndedOn(record, reign),
                    record["ruler"].get<std::string>()};
 }
 
@@ -39,8 +50,11 @@ std::string HallOfFame::Path() { return SaveLoadData::GetDirectory(kFileName); }
 void HallOfFame::Order(std::vector<HallEntry>& entries) {
   std::stable_sort(entries.begin(), entries.end(), [](const HallEntry& a, const HallEntry& b) {
     if (a.days != b.days) return a.days > b.days;
-    const int64_t dayA = DateCode::DayNumber(a.date), dayB = DateCode::DayNumber(b.date);
-    if (dayA != dayB) return dayA < dayB;
+    if (a.date.has_value() != b.date.has_value()) return a.date.has_value();
+    if (a.date) {
+      const int64_t dayA = DateCode::DayNumber(*a.date), dayB = DateCode::DayNumber(*b.date);
+      if (dayA != dayB) return dayA < dayB;
+    }
     return a.reign < b.reign;
   });
   if (entries.size() > kMostEntries) entries.resize(kMostEntries);
@@ -65,12 +79,11 @@ std::optional<HallOfFame::Book> HallOfFame::Parse(const std::string& text) {
 
 std::string HallOfFame::Text(const Book& book) {
   nlohmann::json doc{{"reigns", book.reigns}, {"entries", nlohmann::json::array()}};
-  for (const auto& e : book.entries)
-    doc["entries"].push_back({{"reign", e.reign},
-                              {"days", e.days},
-                              {"end", e.end},
-                              {"date", DateCode::EncodeDay(e.date)},
-                              {"ruler", e.ruler}});
+  for (const auto& e : book.entries) {
+    nlohmann::json record{{"reign", e.reign}, {"days", e.days}, {"end", e.end}, {"ruler", e.ruler}};
+    if (e.date) record["date"] = DateCode::EncodeDay(*e.date);
+    doc["entries"].push_back(std::move(record));
+  }
   return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
@@ -89,7 +102,13 @@ std::optional<HallOfFame::Book> HallOfFame::LoadForWriting() {
   return Book{};
 }
 
-HallOfFame::Book HallOfFame::Load() { return LoadForWriting().value_or(Book{}); }
+// A day still to come is shown as no day, but kept as it is: the clock may be set right again.
+HallOfFame::Book HallOfFame::Load() {
+  Book book = LoadForWriting().value_or(Book{});
+  for (auto& entry : book.entries) entry.date = StoredDay::Past(entry.date, DayOfReign(entry.reign), "it is shown undated");
+  Order(book.entries);
+  return book;
+}
 
 bool HallOfFame::RecordReign(int days, const std::string& end, const std::string& ruler) {
   auto book = LoadForWriting();
@@ -102,7 +121,7 @@ bool HallOfFame::RecordReign(int days, const std::string& end, const std::string
                             [](const HallEntry& e) { return thisReign_ && e.reign == *thisReign_; });
   if (entry == entries.end()) {
     if (!thisReign_) thisReign_ = ++book->reigns;
-    entries.push_back({*thisReign_, days, end, Achievements::Today(), ruler});
+    entries.push_back({*thisReign_, days, end, StoredDay::Today(), ruler});
     book->reigns = std::max(book->reigns, *thisReign_);
   } else {
     // Told again at the very end: the latest word on the same reign counts.

@@ -13,7 +13,9 @@ struct HallEntry {
   int64_t reign = 0;  // the reign's own number, so a reign told of twice is kept once
   int days = 0;
   std::string end;  // an ending's name, "Poisoned", "NeighboursWar", or empty when nothing told
-  engine::CalendarDate date;
+  // The day it ended; none when the stored day could not be read (or, as the hall is
+  // shown, has not come yet).
+  std::optional<engine::CalendarDate> date;
   std::string ruler;
 };
 
@@ -31,7 +33,8 @@ class HallOfFame {
   };
 
   static std::string Path();
-  // The hall as the file keeps it; an empty one when there is no file or it could not be read.
+  // The hall to show: as the file keeps it, days still to come shown as none; an empty
+  // one when there is no file or it could not be read.
   static Book Load();
   // The reign being played gets its entry, or has it brought up to date when it was
   // recorded before. False when the hall could not be written.
@@ -39,7 +42,8 @@ class HallOfFame {
   // A new level is a new reign.
   static void ForgetReign() { thisReign_.reset(); }
 
-  // Most days first; of equal reigns the earlier one. At most kMostEntries stay.
+  // Most days first; of equal reigns the earlier one, an undated one after the dated.
+  // At most kMostEntries stay.
   static void Order(std::vector<HallEntry>& entries);
   static std::optional<Book> Parse(const std::string& text);
   static std::string Text(const Book& book);

@@ -35,12 +35,12 @@ struct HallOfFameFile : ::testing::Test {
 // The hall keeps what a reign was, and the next start of the program reads it back.
 TEST_F(HallOfFameFile, AReignIsKeptWhole) {
   Reign(42, "Tarvane", {2025, 5, 9});
-  ProgramStart next(folder.path);
+  ProgramStart next(folder.path, {10, {2025, 5, 9}});
   const auto entries = HallOfFame::Load().entries;
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].days, 42);
   EXPECT_EQ(entries[0].end, "Tarvane");
-  EXPECT_EQ(game::DateCode::Iso(entries[0].date), "2025-05-09");
+  EXPECT_EQ(game::DateCode::Iso(*entries[0].date), "2025-05-09");
   EXPECT_EQ(entries[0].ruler, "Ruler of 42");
 }
 
@@ -52,9 +52,9 @@ TEST_F(HallOfFameFile, TheLongestReignsComeFirstAndTheEarlierOfEqualOnes) {
     engine::CalendarDate ended;
   } played[] = {{10, {2025, 1, 5}}, {30, {2025, 1, 6}}, {20, {2025, 1, 9}}, {20, {2025, 1, 7}}, {30, {2025, 1, 2}}};
   for (const auto& reign : played) Reign(reign.days, "Democrat", reign.ended);
-  ProgramStart next(folder.path);
+  ProgramStart next(folder.path, {10, {2025, 2, 1}});
   std::vector<std::pair<int, std::string>> order;
-  for (const auto& e : HallOfFame::Load().entries) order.emplace_back(e.days, game::DateCode::Iso(e.date));
+  for (const auto& e : HallOfFame::Load().entries) order.emplace_back(e.days, e.date ? game::DateCode::Iso(*e.date) : "undated");
   const std::vector<std::pair<int, std::string>> expected = {
       {30, "2025-01-02"}, {30, "2025-01-06"}, {20, "2025-01-07"}, {20, "2025-01-09"}, {10, "2025-01-05"}};
   EXPECT_EQ(order, expected);
@@ -113,8 +113,8 @@ TEST_F(HallOfFameFile, AnUnreadableHallIsKeptAsideAndAFreshOneBegins) {
       R"({"reigns": 1, "entries": {}})",
       R"({"reigns": 1, "entries": [{"reign": 1, "days": "many", "end": "", "date": "-8592232996854775808", "ruler": ""}]})",
       R"({"reigns": 1, "entries": [{"reign": 1, "days": -3, "end": "", "date": "-8592232996854775808", "ruler": ""}]})",
-      R"({"reigns": 1, "entries": [{"reign": 1, "days": 3, "end": "", "date": "soon", "ruler": ""}]})",
       R"({"reigns": 1, "entries": [{"reign": 1, "days": 3, "end": "", "date": "-8592232996854775808"}]})",
+      R"({"reigns": 1, "entries": [{"reign": 1, "days": 3, "date": "-8592232996854775808", "ruler": ""}]})",
   };
   for (const std::string& text : bad) {
     fs::remove_all(folder.path);
@@ -129,6 +129,53 @@ TEST_F(HallOfFameFile, AnUnreadableHallIsKeptAsideAndAFreshOneBegins) {
     ASSERT_EQ(entries.size(), 1u) << text;
     EXPECT_EQ(entries[0].days, 9);
   }
+}
+
+// A reign whose day cannot be read, or lies ahead of the calendar, keeps its place
+// undated, after the dated reigns of its length; the file is not taken for unreadable.
+TEST_F(HallOfFameFile, AReignWhoseDayCannotBeTrustedIsKeptUndated) {
+  const struct {
+    const char* what;
+    const char* date;  // the member as the file holds it; null: no such member
+  } cases[] = {{"words", R"("soon")"},
+               {"a number", "5"},
+               {"tomorrow", R"("-8590654468854775808")"},  // 2006-01-02, a day after the calendar's today below
+               {"nothing", nullptr}};
+  for (const auto& c : cases) {
+    fs::remove_all(folder.path);
+    fs::create_directories(folder.path);
+    const std::string undated = std::string(R"({"reign": 2, "days": 30, "end": "Democrat", "ruler": "Mark Antony")") +
+                                (c.date ? std::string(R"(, "date": )") + c.date : "") + "}";
+    Write(R"({"reigns": 2, "entries": [)" + undated +
+          R"(, {"reign": 1, "days": 30, "end": "Tarvane", "date": "-8592232996854775808", "ruler": "Kleopatra"}]})");
+    ProgramStart start(folder.path, {10, {2006, 1, 1}});
+    testing_support::LogCapture log;
+    const auto entries = HallOfFame::Load().entries;
+    ASSERT_EQ(entries.size(), 2u) << c.what;
+    EXPECT_EQ(entries[0].ruler, "Kleopatra") << c.what;
+    ASSERT_TRUE(entries[0].date) << c.what;
+    EXPECT_EQ(entries[1].ruler, "Mark Antony") << c.what;
+    EXPECT_FALSE(entries[1].date) << c.what;
+    EXPECT_EQ(c.date != nullptr, log.Contains("undated")) << c.what;
+    EXPECT_FALSE(fs::exists(file.string() + ".unreadable")) << c.what;
+  }
+}
+
+// A clock set back shows a reign's day as none, but the next write keeps the day:
+// once the clock is right again the reign has its day back.
+TEST_F(HallOfFameFile, ADayStillToComeIsKeptForWhenTheClockIsRight) {
+  Reign(30, "Tarvane", {2025, 5, 9});
+  {
+    ProgramStart setBack(folder.path, {10, {2025, 5, 1}});
+    ASSERT_EQ(HallOfFame::Load().entries.size(), 1u);
+    EXPECT_FALSE(HallOfFame::Load().entries[0].date);
+    EXPECT_TRUE(HallOfFame::RecordReign(10, "Democrat", "Alcibiades"));
+  }
+  ProgramStart right(folder.path, {10, {2025, 5, 9}});
+  const auto entries = HallOfFame::Load().entries;
+  ASSERT_EQ(entries.size(), 2u);
+  ASSERT_TRUE(entries[0].date);
+  EXPECT_EQ(game::DateCode::Iso(*entries[0].date), "2025-05-09");
 }
 
 // An unreadable file that cannot even be moved aside stays as it was: the reign is
