@@ -12,7 +12,7 @@
 
 namespace app {
 
-int RunHeadless(const Options& asked, const Paths& paths, std::ostream& out) {
+int RunHeadless(const Options& asked, const Paths& paths, std::ostream& out, double* secondsRun) {
   // A reign without a seed draws one and reports it, so that it can be run again.
   Options options = asked;
   if (!options.seedGiven) {
@@ -43,6 +43,7 @@ int RunHeadless(const Options& asked, const Paths& paths, std::ostream& out) {
     runtime.Step(frame);
     if (game::DayReport::Ending() != "running") break;
   }
+  if (secondsRun) *secondsRun = runtime.time.unscaledTime - start;
   out << game::DayReport::Summary(seed).dump() << "\n";
   out.flush();
   return 0;
