@@ -5,6 +5,9 @@
 #include <random>
 
 #include "engine/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserHttp.h"
+#endif
 #include "game/Game.h"
 #include "game/persistence/Localization.h"
 #include "game/ui/Tutorial.h"
@@ -34,10 +37,19 @@ GameRuntime::GameRuntime(const Options& options, const Paths& paths, bool intera
   game::Tutorial::isPlayerAtTheKeys = interactive;
   if (interactive) {
     audio = std::make_unique<SdlAudio>(runtime->resources);
+#ifdef __EMSCRIPTEN__
+    http = std::make_unique<BrowserHttp>(/*online=*/true);
+#else
     http = std::make_unique<CurlHttp>();
+#endif
   } else {
     audio = std::make_unique<SilentAudio>();
+#ifdef __EMSCRIPTEN__
+    // The browser has no curl: its own fetch serves, refusing everything here.
+    http = std::make_unique<BrowserHttp>(/*online=*/false);
+#else
     http = std::make_unique<OfflineHttp>();
+#endif
   }
   runtime->platform = {audio.get(), http.get(), &browser, &device, &gameService, &adverts};
   game::RegisterGame(*runtime);

@@ -48,6 +48,7 @@ Ui::~Ui() {
 
 bool Ui::ProcessEvent(const SDL_Event& event) {
   if (!window_) return false;
+  fingerScroll_.Process(event);
   if (event.type == SDL_MOUSEMOTION) mouse_ = ImVec2(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
   if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
     mouse_ = ImVec2(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
@@ -99,6 +100,8 @@ void Ui::NewFrame(int width, int height, float deltaTime) {
   if (window_) {
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
+    // Two frames on one tick of a coarse clock (a browser's may be) would stop ImGui.
+    if (io.DeltaTime <= 0) io.DeltaTime = 1.0f / 1000.0f;
     io.MousePos = mouse_;
     for (int i = 0; i < 3; ++i) {
       // A click shorter than a frame still counts.

@@ -5,6 +5,8 @@
 #include <cfloat>
 #include <string>
 
+#include "app/FingerScroll.h"
+
 namespace app {
 
 // Dear ImGui set up to look like the game: our fonts (Latin and Cyrillic), our
@@ -41,6 +43,7 @@ class Ui {
   bool enterDown_ = false;
   bool enterPressed_ = false;
   bool pressKeyWentDown_ = false;
+  FingerScroll fingerScroll_;
 };
 
 // The font the interface uses; fails loudly when there is none.

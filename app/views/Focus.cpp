@@ -2,6 +2,9 @@
 
 #include <imgui_internal.h>
 
+#include <algorithm>
+#include <cfloat>
+
 #include "app/DesktopPlatform.h"
 #include "engine/Runtime.h"
 
@@ -25,6 +28,9 @@ bool BroadcastOn() {
   auto* television = dynamic_cast<StateTelevision*>(engine::Runtime::Current().platform.adverts);
   return television && television->IsShowing();
 }
+
+// The least room left between a window and the screen's top and bottom edges.
+constexpr float kScreenMargin = 10;
 
 constexpr ImGuiWindowFlags kUntouchable = ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoFocusOnAppearing;
 
@@ -64,6 +70,10 @@ bool BeginOwned(const char* id, ImGuiWindowFlags flags, bool onTop) {
   const bool appearing = !existing || existing->LastFrameActive < g.FrameCount - 1;
   const bool arriving = onTop && !holds && (appearing || !MouseHoldsAButton());
   if (arriving) ImGui::SetNextWindowFocus();
+  // No window grows past the screen: one taller than a phone held sideways
+  // scrolls instead (by wheel, bar or finger).
+  const float room = std::max(ImGui::GetIO().DisplaySize.y - 2 * kScreenMargin, 1.0f);
+  ImGui::SetNextWindowSizeConstraints(ImVec2(0, 0), ImVec2(FLT_MAX, room));
   const bool open = ImGui::Begin(id, nullptr, flags | TouchFlags(onTop));
   if (onTop) {
     focus.claimed = true;

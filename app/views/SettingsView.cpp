@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "app/views/Focus.h"
@@ -52,11 +53,26 @@ void DrawSettings(Ui& ui) {
   bool closed = false;
   if (BeginPanel("##settings", kSettingsWidth, false, OnTop(game::Screen::Settings))) {
     Title(ui.title, Localization::GetLocalized("ui_settings_title"));
-    // Two columns of boxes keep the window short enough for a small screen.
-    if (ImGui::BeginTable("##boxes", 2)) {
+    // Two columns of boxes keep the window short enough for a low screen; a
+    // narrow one (a phone held upright) takes them one under another.
+    auto shown = [&](const game::Checkbox& box) {
+      return box.keyToSave != game::SettingsUI::kFullscreenKey || settings->fullscreenPoint.shown;
+    };
+    float widest[2] = {0, 0};  // of the boxes that would go left and right
+    size_t placed = 0;
+    for (const game::Checkbox& box : settings->checkboxes)
+      if (shown(box)) {
+        const float width = ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x +
+                            ImGui::CalcTextSize(Localization::GetLocalized(box.labelKey).c_str()).x;
+        widest[placed % 2] = std::max(widest[placed % 2], width);
+        ++placed;
+      }
+    const float twoColumns = widest[0] + widest[1] + 4 * ImGui::GetStyle().CellPadding.x;
+    const int columns = twoColumns <= ImGui::GetContentRegionAvail().x ? 2 : 1;
+    if (ImGui::BeginTable("##boxes", columns)) {
       for (size_t i = 0; i < settings->checkboxes.size(); ++i) {
         const game::Checkbox& box = settings->checkboxes[i];
-        if (box.keyToSave == game::SettingsUI::kFullscreenKey && !settings->fullscreenPoint.shown) continue;
+        if (!shown(box)) continue;
         ImGui::TableNextColumn();
         bool checked = box.stateChecked();
         ImGui::PushTextWrapPos(0);
