@@ -11,5 +11,9 @@ void ShowEndingsGallery();
 void ShowCredits();
 void ShowNewsCard();
 void ShowEventCard();
+// The player's records, with two achievements won and a few reigns ended, so both
+// faces of an achievement and a ranked hall show.
+void ShowAchievements();
+void ShowHallOfFame();
 
 }  // namespace app
