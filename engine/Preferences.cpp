@@ -13,13 +13,41 @@ bool FitsInt(const nlohmann::json& value) {
   return value.is_number_integer() && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
 }
 
-PrefMap JsonFilePreferences::Load() {
+std::optional<PrefMap> JsonFilePreferences::Parse(const std::string& text, bool* droppedValues) {
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
   PrefMap values;
-  if (!Files::Exists(path_)) return values;
+  for (auto& [key, value] : doc.items()) {
+    if (FitsInt(value))
+      values[key] = value.get<int>();
+    else if (value.is_string())
+      values[key] = value.get<std::string>();
+    else {
+      Log::Warning("Preferences key " + key + " holds neither an integer nor a text; it is ignored");
+      if (droppedValues) *droppedValues = true;
+    }
+  }
+  return values;
+}
+
+std::string JsonFilePreferences::Text(const PrefMap& values) {
+  nlohmann::json doc = nlohmann::json::object();
+  for (auto& [key, value] : values) {
+    if (auto* i = std::get_if<int>(&value))
+      doc[key] = *i;
+    else
+      doc[key] = std::get<std::string>(value);
+  }
+  // A text that is not UTF-8 is written with replacement marks rather than lose every setting with it.
+  return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+PrefMap JsonFilePreferences::Load() {
+  if (!Files::Exists(path_)) return {};
 
   const auto text = Files::Read(path_);
-  nlohmann::json doc = nlohmann::json::parse(text.value_or(""), nullptr, /*allow_exceptions=*/false);
-  if (!text || doc.is_discarded() || !doc.is_object()) {
+  auto values = text ? Parse(*text, &droppedValues_) : std::nullopt;
+  if (!values) {
     const std::string aside = Files::MoveAside(path_);
     if (aside.empty()) {
       Log::Error("Preferences file " + path_ + " could not be read nor moved aside; the game starts with default " +
@@ -29,19 +57,9 @@ PrefMap JsonFilePreferences::Load() {
       Log::Error("Preferences file " + path_ + " could not be read; it was kept as " + aside +
                  " and the game starts with default settings");
     }
-    return values;
+    return {};
   }
-  for (auto& [key, value] : doc.items()) {
-    if (FitsInt(value))
-      values[key] = value.get<int>();
-    else if (value.is_string())
-      values[key] = value.get<std::string>();
-    else {
-      Log::Warning("Preferences key " + key + " holds neither an integer nor a text; it is ignored");
-      droppedValues_ = true;
-    }
-  }
-  return values;
+  return *values;
 }
 
 void JsonFilePreferences::KeepAside() {
@@ -59,15 +77,7 @@ void JsonFilePreferences::KeepAside() {
 
 bool JsonFilePreferences::Save(const PrefMap& values) {
   if (droppedValues_) KeepAside();
-  nlohmann::json doc = nlohmann::json::object();
-  for (auto& [key, value] : values) {
-    if (auto* i = std::get_if<int>(&value))
-      doc[key] = *i;
-    else
-      doc[key] = std::get<std::string>(value);
-  }
-  // A text that is not UTF-8 is written with replacement marks rather than lose every setting with it.
-  return Files::WriteAtomic(path_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  return Files::WriteAtomic(path_, Text(values));
 }
 
 Preferences::Preferences(std::unique_ptr<PreferencesBackend> backend)

@@ -52,6 +52,12 @@ class JsonFilePreferences : public PreferencesBackend {
   void KeepAside() override;
   const std::string& path() const { return path_; }
 
+  // The values a file's text holds, or none when the text is no JSON object; a value
+  // of neither kind is left out and flags `droppedValues`.
+  static std::optional<PrefMap> Parse(const std::string& text, bool* droppedValues = nullptr);
+  // The text a file of these values holds.
+  static std::string Text(const PrefMap& values);
+
  private:
   std::string path_;
   bool droppedValues_ = false;

@@ -11,6 +11,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   libgtest-dev
   fonts-dejavu-core
+  ${ZENTRAVIA_FUZZ:+clang libclang-rt-dev}  # tools/fuzz only: clang and libFuzzer
   ${ZENTRAVIA_WEB:+emscripten chromium dpkg-dev vorbis-tools}  # the browser edition: compiler, test browser, sources, OGG
 )
 

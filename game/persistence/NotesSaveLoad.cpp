@@ -41,7 +41,11 @@ std::optional<int> NotesSaveLoad::IdOfFile(const std::string& fileName) {
 }
 
 std::optional<NoteData> NotesSaveLoad::LoadRequested(const std::string& path, int id) {
-  const auto doc = nlohmann::json::parse(engine::Files::Read(path).value_or(""), nullptr, false);
+  return ParseNote(engine::Files::Read(path).value_or(""), path, id);
+}
+
+std::optional<NoteData> NotesSaveLoad::ParseNote(const std::string& text, const std::string& path, int id) {
+  const auto doc = nlohmann::json::parse(text, nullptr, false);
   if (!(doc.is_object() && doc.contains("class") && doc["class"] == "NoteData" && doc.contains("title") &&
         doc["title"].is_string() && doc.contains("content") && doc["content"].is_string()))
     return std::nullopt;
@@ -71,10 +75,13 @@ NotesSaveLoad::Loaded NotesSaveLoad::LoadAll() {
 
 bool NotesSaveLoad::SaveRequested(const NoteData& note) {
   engine::Log::Info("SaveRequested " + note.ToString());
+  return engine::Files::WriteAtomic(PathOf(note.id), NoteText(note));
+}
+
+std::string NotesSaveLoad::NoteText(const NoteData& note) {
   const nlohmann::json record{{"class", "NoteData"}, {"title", note.title}, {"content", note.content}, {"id", note.id}};
   // A broken letter in the text is written as a replacement mark rather than lose the note.
-  return engine::Files::WriteAtomic(PathOf(note.id),
-                                    record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+  return record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 void NotesSaveLoad::DeleteNote(int id) {

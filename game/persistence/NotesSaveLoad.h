@@ -23,6 +23,10 @@ class NotesSaveLoad {
   static Loaded LoadAll();
   // The note a file holds, or none.
   static std::optional<NoteData> LoadRequested(const std::string& path, int id);
+  // The note a file's text holds; `path` only names the file in the log.
+  static std::optional<NoteData> ParseNote(const std::string& text, const std::string& path, int id);
+  // The text a note's file holds.
+  static std::string NoteText(const NoteData& note);
   // Writes the whole note so that a program killed at any moment leaves either
   // the old file or the new one.
   static bool SaveRequested(const NoteData& note);

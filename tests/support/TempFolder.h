@@ -9,8 +9,9 @@ namespace testing_support {
 
 // A scratch folder of the test's own, gone with it.
 struct TempFolder {
-  explicit TempFolder(const std::string& name)
-      : path(std::filesystem::temp_directory_path() / ("zentravia-" + name + "-" + std::to_string(::getpid()))) {
+  explicit TempFolder(const std::string& name) : TempFolder(name, std::filesystem::temp_directory_path()) {}
+  TempFolder(const std::string& name, const std::filesystem::path& under)
+      : path(under / ("zentravia-" + name + "-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(path);
   }
   ~TempFolder() { std::filesystem::remove_all(path); }
