@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "engine/Log.h"
-#include "game/audio/LevelAudio.h"
-#include "game/audio/Music.h"
+#include "game/audio/AudioPlayers.h"
 #include "game/persistence/Localization.h"
 #include "game/ui/SceneLoader.h"
+
 namespace game {
 
 namespace {
-
-template <class T>
-void EnsurePersistent(engine::Scene& scene, const char* name) {
-  if (!engine::Runtime::Current().FindObjectOfType<T>()) scene.CreateObject(name).AddComponent<T>();
-}
 
 bool Running(engine::RoutineHandle handle) { return engine::Runtime::Current().scheduler.IsRunning(handle); }
 
@@ -24,10 +19,10 @@ LoadingMenu* LoadingMenu::Instance() { return engine::Runtime::Current().FindObj
 
 void LoadingMenu::Awake() {
   auto& scene = gameObject().scene();
-  EnsurePersistent<Localization>(scene, "Localization");
-  EnsurePersistent<LevelAudio>(scene, "Level audio");
-  EnsurePersistent<Music>(scene, "Music");
   auto& runtime = engine::Runtime::Current();
+  // The text tables and the sound players, unless an earlier screen made them.
+  if (!runtime.FindObjectOfType<Localization>()) scene.CreateObject("Localization").AddComponent<Localization>();
+  AddAudioPlayers(scene);
   targetProgress = runtime.templates.Value("LoadingMenu", "targetProgress", targetProgress);
   const std::string target = SceneLoader::Instance()->sceneToLoadName;
   engine::Log::Info("SceneLoader load " + target);
