@@ -69,6 +69,19 @@ void Runtime::DontDestroyOnLoad(GameObject& object) {
   for (auto* o : tree) persistent_->Adopt(from.Take(*o));
 }
 
+const std::vector<Runtime::Listed>& Runtime::Everything() {
+  if (everythingValid_ && everythingVersion_ == structureVersion_) return everything_;
+  everything_.clear();
+  for (Scene* s : {current_.get(), persistent_.get()})
+    for (auto& o : s->objects_) {
+      if (o->destroyed_) continue;
+      for (auto& c : o->components_) everything_.push_back({c.get(), o.get()});
+    }
+  everythingVersion_ = structureVersion_;
+  everythingValid_ = true;
+  return everything_;
+}
+
 GameObject* Runtime::FindObject(uint64_t id) const {
   auto it = registry_.find(id);
   return it == registry_.end() ? nullptr : it->second;

@@ -101,15 +101,28 @@ class Runtime {
     if (at >= found_.size()) found_.resize(at + 2);
     FoundEntry& entry = found_[at];
     if (entry.version != structureVersion_ || !entry.valid) {
-      std::vector<T*> found;
-      current_->FindObjectsOfType<T>(found, includeInactive);
-      persistent_->FindObjectsOfType<T>(found, includeInactive);
-      entry.objects.assign(found.begin(), found.end());
+      entry.objects.clear();
+      for (const Listed& listed : Everything())
+        if (T* found = As<T>(listed.component); found && (includeInactive || listed.object->activeInHierarchy()))
+          entry.objects.push_back(found);
       entry.version = structureVersion_;
       entry.valid = true;
     }
     return entry.objects;
   }
+  // Every component of the level's scene and then of the persistent one, in
+  // scene order, destroyed objects left out: listed once per shape of the
+  // scenes and read by the searches for every type. Whether an object is
+  // active is asked at each search (an object being hidden is still active
+  // while its components hear of it).
+  struct Listed {
+    Component* component;
+    GameObject* object;
+  };
+  const std::vector<Listed>& Everything();
+  std::vector<Listed> everything_;
+  uint64_t everythingVersion_ = 0;
+  bool everythingValid_ = false;
   // Each type searched for gets a number of its own, the same in every runtime,
   // so that a search finds its remembered answer without comparing type names.
   template <class T>

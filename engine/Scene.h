@@ -175,14 +175,6 @@ class Scene {
   // Destruction is deferred to the end of the frame, or `delay` seconds of game time.
   void Destroy(GameObject& object, double delay = 0.0);
 
-  template <class T>
-  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
-    for (auto& o : objects_) {
-      if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy())) continue;
-      for (auto& c : o->components_)
-        if (auto* t = As<T>(c.get())) out.push_back(t);
-    }
-  }
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
  private:
