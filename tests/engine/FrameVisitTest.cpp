@@ -157,4 +157,22 @@ TEST(FrameVisit, SearchesByTypeFindEveryKindOfTheTypeAndPointAtItsOwnPart) {
   EXPECT_EQ(again.GetComponent<Marked>(), static_cast<Marked*>(markedAgain));
 }
 
+TEST(FrameVisit, SearchesByTypeFollowTheSceneAsObjectsAreHiddenShownAndDestroyed) {
+  TestRuntime t;
+  Scene& scene = t.Empty();
+  auto* first = scene.CreateObject("first").AddComponent<Piece>();
+  auto* second = scene.CreateObject("second").AddComponent<RoundPiece>();
+  EXPECT_EQ(t.runtime.FindObjectsOfType<Piece>(), (std::vector<Piece*>{first, second}));
+  EXPECT_EQ(t.runtime.FindObjectOfType<Marked>(), nullptr);  // another type read the same list meanwhile
+
+  second->gameObject().SetActive(false);
+  EXPECT_EQ(t.runtime.FindObjectsOfType<Piece>(), (std::vector<Piece*>{first}));
+  EXPECT_EQ(t.runtime.FindObjectsOfType<Piece>(true), (std::vector<Piece*>{first, second}));
+
+  scene.Destroy(first->gameObject());
+  EXPECT_EQ(t.runtime.FindObjectsOfType<Piece>(true), (std::vector<Piece*>{second}));
+  second->gameObject().SetActive(true);
+  EXPECT_EQ(t.runtime.FindObjectOfType<Piece>(), second);
+}
+
 }  // namespace
