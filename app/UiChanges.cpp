@@ -2,32 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 
-#include "app/Digest.h"
 
 namespace app {
 
 namespace {
-
-template <class T>
-std::string_view BytesOf(const ImVector<T>& v) {
-  return {reinterpret_cast<const char*>(v.Data), static_cast<std::size_t>(v.Size) * sizeof(T)};
-}
-
-std::uint64_t DigestOf(const ImDrawList& list) {
-  std::uint64_t digest = Digest(BytesOf(list.VtxBuffer));
-  digest = Digest(BytesOf(list.IdxBuffer), digest);
-  for (const ImDrawCmd& cmd : list.CmdBuffer) {
-    digest = app::DigestOf(cmd.ClipRect, digest);
-    digest = app::DigestOf(cmd.TextureId, digest);
-    digest = app::DigestOf(cmd.VtxOffset, digest);
-    digest = app::DigestOf(cmd.IdxOffset, digest);
-    digest = app::DigestOf(cmd.ElemCount, digest);
-    digest = app::DigestOf(cmd.UserCallback, digest);
-  }
-  return digest;
-}
 
 // Every pixel between `low` and `high` may touch, in the renderer's pixels.
 SDL_Rect PixelsOf(ImVec2 low, ImVec2 high, const ImDrawData& data) {
@@ -58,20 +40,78 @@ SDL_Rect AreaOf(const ImDrawList& list, const ImDrawData& data) {
 
 }  // namespace
 
+bool UiChanges::MarkChangedTriangles(const Window& before, const Window& now, const ImDrawData& data,
+                                     DirtyRegion& dirty) {
+  const auto sameCommand = [](const Command& a, const Command& b) {
+    return std::memcmp(&a.clip, &b.clip, sizeof a.clip) == 0 && a.vertexOffset == b.vertexOffset &&
+           a.indexOffset == b.indexOffset && a.count == b.count;
+  };
+  if (before.vertices.size() != now.vertices.size() || before.indices != now.indices ||
+      !std::equal(before.commands.begin(), before.commands.end(), now.commands.begin(), now.commands.end(),
+                  sameCommand))
+    return false;
+  for (std::size_t c = 0; c < now.commands.size(); ++c) {
+    const Command& cmd = now.commands[c];
+    const bool swapped = cmd.texture != before.commands[c].texture;
+    Box changed;
+    for (unsigned i = 0; i + 3 <= cmd.count; i += 3) {
+      bool differs = swapped;
+      for (unsigned k = 0; k < 3 && !differs; ++k) {
+        const std::size_t v = cmd.vertexOffset + now.indices[cmd.indexOffset + i + k];
+        differs = std::memcmp(&now.vertices[v], &before.vertices[v], sizeof(ImDrawVert)) != 0;
+      }
+      if (!differs) continue;
+      for (unsigned k = 0; k < 3; ++k) {
+        const std::size_t v = cmd.vertexOffset + now.indices[cmd.indexOffset + i + k];
+        changed.Add(now.vertices[v].pos);
+        changed.Add(before.vertices[v].pos);
+      }
+    }
+    if (changed.w() >= 0) dirty.Add(PixelsOf(changed.low, changed.high, data));
+  }
+  return true;
+}
+
 void UiChanges::Compare(const ImDrawData& data, DirtyRegion& dirty) {
-  std::vector<Seen> now;
-  now.reserve(static_cast<std::size_t>(data.CmdListsCount));
-  for (int i = 0; i < data.CmdListsCount; ++i) {
+  std::vector<Window> now(static_cast<std::size_t>(std::max(0, data.CmdListsCount)));
+  for (std::size_t i = 0; i < now.size(); ++i) {
     const ImDrawList& list = *data.CmdLists[i];
-    now.push_back({DigestOf(list), AreaOf(list, data)});
+    Window& w = now[i];
+    w.vertices.assign(list.VtxBuffer.begin(), list.VtxBuffer.end());
+    w.indices.assign(list.IdxBuffer.begin(), list.IdxBuffer.end());
+    for (const ImDrawCmd& cmd : list.CmdBuffer)
+      w.commands.push_back({cmd.ClipRect, cmd.UserCallback ? nullptr : cmd.TextureId, cmd.VtxOffset, cmd.IdxOffset,
+                            cmd.ElemCount});
+    w.area = AreaOf(list, data);
+    // Two lists of one name (never seen) are told apart by their place.
+    w.name = list._OwnerName ? list._OwnerName : "";
+    for (std::size_t j = 0; j < i; ++j)
+      if (now[j].name == w.name) w.name += "#" + std::to_string(i);
   }
-  for (std::size_t i = 0; i < std::max(now.size(), last_.size()); ++i) {
-    const bool same = i < now.size() && i < last_.size() && now[i].digest == last_[i].digest &&
-                      SDL_RectEquals(&now[i].area, &last_[i].area);
-    if (same) continue;
-    if (i < last_.size()) dirty.Add(last_[i].area);
-    if (i < now.size()) dirty.Add(now[i].area);
+  // Windows are known by name: one that comes or goes does not disturb the others,
+  // but a change in the order they lie over one another redraws them all.
+  std::unordered_map<std::string, const Window*> before;
+  for (const Window& w : last_) before.emplace(w.name, &w);
+  std::vector<std::string> kept, keptBefore;
+  for (const Window& w : now)
+    if (before.count(w.name)) kept.push_back(w.name);
+  for (const Window& w : last_)
+    if (std::any_of(now.begin(), now.end(), [&](const Window& n) { return n.name == w.name; }))
+      keptBefore.push_back(w.name);
+  const bool reordered = kept != keptBefore;
+  for (const Window& w : now) {
+    const auto was = before.find(w.name);
+    if (was == before.end()) {
+      dirty.Add(w.area);
+      continue;
+    }
+    if (reordered || !MarkChangedTriangles(*was->second, w, data, dirty)) {
+      dirty.Add(was->second->area);
+      dirty.Add(w.area);
+    }
+    before.erase(was);
   }
+  for (const auto& [name, gone] : before) dirty.Add(gone->area);
   last_ = std::move(now);
 }
 

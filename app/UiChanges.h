@@ -2,29 +2,39 @@
 #include <SDL.h>
 #include <imgui.h>
 
-#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/DirtyRegion.h"
 
 namespace app {
 
-// What of the interface changed since the last frame, window by window: a window
-// whose triangles, textures or clipping differ in any way is drawn again where it
-// was and where it is now; the rest of the interface is left as it stands.
+// What of the interface changed since the last frame, window by window: where a
+// window kept its shape (the same triangles, some moved or recoloured, a picture
+// swapped) only the triangles that changed are drawn again, where they were and
+// where they are; a window that changed its shape is drawn again whole.
 class UiChanges {
  public:
   // Marks in `dirty` what changed since the last frame looked at, and remembers this one.
   void Compare(const ImDrawData& data, DirtyRegion& dirty);
-  // The next frame is compared with nothing: all of it is new.
-  void Forget() { last_.clear(); }
 
  private:
-  struct Seen {
-    std::uint64_t digest;
-    SDL_Rect area;
+  struct Command {
+    ImVec4 clip;
+    ImTextureID texture;
+    unsigned vertexOffset, indexOffset, count;
   };
-  std::vector<Seen> last_;
+  struct Window {
+    std::vector<ImDrawVert> vertices;
+    std::vector<ImDrawIdx> indices;
+    std::vector<Command> commands;
+    SDL_Rect area;
+    std::string name;
+  };
+  // Marks the triangles of `now` that differ from `before`; false when the two differ in shape.
+  static bool MarkChangedTriangles(const Window& before, const Window& now, const ImDrawData& data,
+                                   DirtyRegion& dirty);
+  std::vector<Window> last_;
 };
 
 // The interface's scaled pictures (letters of an oversampled font, sprites at a

@@ -55,16 +55,22 @@ void WorldView::Prepare(engine::Runtime& runtime, int width, int height) {
   view_.width = width;
   view_.height = height;
   auto* camera = runtime.FindObjectOfType<engine::Camera>();
-  if (camera) {
-    const engine::Vec3 at = camera->gameObject().WorldPosition();
-    view_.centerX = at.x;
-    view_.centerY = at.y;
-    view_.pixelsPerUnit = engine::CameraView::PixelsPerUnit(static_cast<float>(height), camera->orthographicSize);
-  }
+  // Without a camera (the loading screen, the menu) no world is seen: their
+  // backdrops cover the screen, and the first frame need not wait for the sea.
+  seen_ = camera != nullptr;
+  items_.clear();
+  drawn_ = 0;
+  kept_ = false;
+  filter_ = nullptr;
+  if (!seen_) return;
+  const engine::Vec3 at = camera->gameObject().WorldPosition();
+  view_.centerX = at.x;
+  view_.centerY = at.y;
+  view_.pixelsPerUnit = engine::CameraView::PixelsPerUnit(static_cast<float>(height), camera->orthographicSize);
   // The colour filter multiplies everything the camera shows.
   auto* volume = runtime.FindObjectOfType<engine::PostProcessVolume>();
   const bool neutral = volume && volume->colorFilter == engine::Color{};
-  filter_ = camera && camera->postProcessing && volume && !neutral ? &volume->colorFilter : nullptr;
+  if (camera->postProcessing && volume && !neutral) filter_ = &volume->colorFilter;
   sea_ = &sprites_.Get("sea_background", height / 1.8f);
   Gather(runtime);
 
@@ -206,7 +212,7 @@ std::uint64_t WorldView::LookOf(const Item& item) {
 void WorldView::DrawGround() {
   SDL_SetRenderDrawColor(renderer_, 0x2F, 0x78, 0xB8, 255);
   SDL_RenderClear(renderer_);
-  if (sea_->texture) {
+  if (seen_ && sea_->texture) {
     SDL_SetTextureBlendMode(sea_->texture, SDL_BLENDMODE_NONE);  // it covers everything: no need to blend
     SDL_RenderCopy(renderer_, sea_->texture, nullptr, nullptr);
   }

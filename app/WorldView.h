@@ -90,6 +90,7 @@ class WorldView {
   const engine::Color* filter_ = nullptr;  // none when the camera shows colours as they are
   int drawn_ = 0;
   bool kept_ = false;
+  bool seen_ = false;  // whether a camera looks at the world
 };
 
 }  // namespace app

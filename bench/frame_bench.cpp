@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -162,9 +163,18 @@ struct BenchWindow {
   SDL_Renderer* renderer;
 };
 
+// Tells the parent how long this run took from its fork to the first frame on the
+// screen, and ends without tearing anything down: the start is what is measured.
+[[noreturn]] void FirstFrameShown(const char* forkedAt) {
+  const double now = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  std::printf("%.3f\n", now - std::atof(forkedAt));
+  std::fflush(stdout);
+  _exit(0);
+}
+
 // The program's start as the window does it: the game, its fonts, the loading
-// screen, the first frame on the screen; then out.
-int StartGame(const char* dataDir) {
+// screen, the first frame on the screen.
+void StartGame(const char* dataDir, const char* forkedAt) {
   const app::Paths paths = app::Paths::Resolve(dataDir);
   BenchWindow w;
   app::GameRuntime game(BenchOptions(), paths, false);
@@ -173,11 +183,11 @@ int StartGame(const char* dataDir) {
   game.runtime->Step(1.0 / 60.0);
   frame.Draw(*game.runtime, kWidth, kHeight, 1.0f / 60.0f);
   SDL_RenderPresent(w.renderer);
-  return 0;
+  FirstFrameShown(forkedAt);
 }
 
-// The bare program: a window, ImGui with one font, one frame.
-int StartBare() {
+// The bare program: a window, ImGui with the game's fonts, one frame.
+void StartBare(const char* forkedAt) {
   BenchWindow w;
   IMGUI_CHECKVERSION();
   app::Ui ui(w.window, w.renderer, 1.0f);
@@ -187,7 +197,7 @@ int StartBare() {
   ImGui::End();
   ui.Render();
   SDL_RenderPresent(w.renderer);
-  return 0;
+  FirstFrameShown(forkedAt);
 }
 
 // A whole reign in a window, every frame drawn.
@@ -208,44 +218,64 @@ int Reign(const char* dataDir) {
 }
 
 struct Child {
-  double wallMs = 0;
+  std::string output;
   long maxRssKb = 0;
   int status = -1;
 };
 
-// Runs this program again in one of its child parts and times it from the fork to its end.
+// Runs this program again in one of its parts, with the moment of the fork as
+// its last argument, and gathers what it prints.
 Child RunChild(const char* self, std::vector<std::string> args) {
   args.insert(args.begin(), self);
+  int out[2];
+  if (pipe(out) != 0) return {};
+  std::fflush(stdout);
+  const double forkedAt =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  args.push_back(std::to_string(forkedAt));
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  Child child;
-  std::fflush(stdout);
-  const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
     execv(self, argv.data());
     _exit(127);
   }
+  close(out[1]);
+  Child child;
+  char buffer[4096];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) child.output.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
-  child.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   child.maxRssKb = usage.ru_maxrss;
   child.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return child;
 }
 
-double MedianStartMs(const char* self, const std::vector<std::string>& args, int runs, bool freshCache,
-                     const std::string& dataDir) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    if (freshCache) std::filesystem::remove_all(dataDir + "/cache");
+struct Starts {
+  double bare = 0, cold = 0, warm = 0;
+};
+
+// The three starts by turns, so a busy machine weighs on each alike.
+Starts MedianStarts(const char* self, const std::string& dataDir, int runs) {
+  std::vector<double> bare, cold, warm;
+  auto firstFrameMs = [&](const std::vector<std::string>& args) {
     const Child c = RunChild(self, args);
     if (c.status != 0) std::fprintf(stderr, "a start run ended with %d\n", c.status);
-    times.push_back(c.wallMs);
+    return std::atof(c.output.c_str());
+  };
+  for (int i = 0; i < runs; ++i) {
+    bare.push_back(firstFrameMs({"--start-bare"}));
+    std::filesystem::remove_all(dataDir + "/cache");
+    cold.push_back(firstFrameMs({"--start-game", dataDir}));
+    warm.push_back(firstFrameMs({"--start-game", dataDir}));
   }
-  return Median(times);
+  return {Median(bare), Median(cold), Median(warm)};
 }
 
 }  // namespace
@@ -258,11 +288,11 @@ int main(int argc, char** argv) {
   SDL_Init(SDL_INIT_VIDEO);
   IMG_Init(IMG_INIT_PNG);
   const std::string part = argc > 1 ? argv[1] : "";
-  if (part == "--start-game" && argc > 2) {
+  if (part == "--start-game" && argc > 3) {
     app::StartLog("", true);
-    return StartGame(argv[2]);
+    StartGame(argv[2], argv[3]);
   }
-  if (part == "--start-bare") return StartBare();
+  if (part == "--start-bare" && argc > 2) StartBare(argv[2]);
   if (part == "--reign" && argc > 2) {
     app::StartLog("", true);
     return Reign(argv[2]);
@@ -284,12 +314,10 @@ int main(int argc, char** argv) {
   std::printf("  level / floor: %.2f kept, %.2f all drawn (target at most 1.0)\n", level.keptMs / floor,
               level.wholeMs / floor);
 
-  const int runs = 7;
-  const double bare = MedianStartMs(argv[0], {"--start-bare"}, runs, false, dataDir);
-  const double cold = MedianStartMs(argv[0], {"--start-game", dataDir}, runs, true, dataDir);
-  const double warm = MedianStartMs(argv[0], {"--start-game", dataDir}, runs, false, dataDir);
-  std::printf("start to the first frame, median of %d runs\n", runs);
-  std::printf("  bare SDL2 + ImGui program with a font: %.1f ms\n", bare);
+  const int runs = 15;
+  const auto [bare, cold, warm] = MedianStarts(argv[0], dataDir, runs);
+  std::printf("from the fork to the first frame on the screen, median of %d runs\n", runs);
+  std::printf("  bare SDL2 + ImGui program with the game's fonts: %.1f ms\n", bare);
   std::printf("  the game, no sprite cache:   %.1f ms (%.2f x the bare program)\n", cold, cold / bare);
   std::printf("  the game, sprite cache kept: %.1f ms (%.2f x the bare program; target at most 1.5)\n", warm,
               warm / bare);
@@ -297,6 +325,7 @@ int main(int argc, char** argv) {
   std::printf("peak memory (max RSS), window 1280x720\n");
   const Child reign = RunChild(argv[0], {"--reign", dataDir});
   const Child bareMemory = RunChild(argv[0], {"--start-bare"});
+  std::printf("%s", reign.output.c_str());
   std::printf("  a whole reign, every frame drawn: %.1f MB (target under 80)\n", reign.maxRssKb / 1024.0);
   std::printf("  bare SDL2 + ImGui program:        %.1f MB\n", bareMemory.maxRssKb / 1024.0);
   IMG_Quit();

@@ -85,6 +85,7 @@ std::optional<std::string> Read(const std::string& path) {
   } else {
     // Reading on past the cap tells a file that grew while it was read.
     std::string data;
+    data.reserve(static_cast<size_t>(info.st_size));
     char chunk[64 * 1024];
     ssize_t n = 0;
     while (data.size() <= kMaxFileBytes && (n = ::read(fd, chunk, sizeof chunk)) != 0) {
