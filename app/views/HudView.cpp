@@ -27,9 +27,18 @@ struct Indicator {
   const engine::Label* tagText = nullptr;
 };
 
+// How wide an indicator draws, its gap after it included (a warning sign or a
+// price tag aside: they come and go, and the strip must not jump with them).
+float Width(const Ui& ui, const Indicator& indicator) {
+  const float spacing = ImGui::GetStyle().ItemSpacing.x;
+  return (30 + 16 + 18) * ui.scale + 2 * spacing + ImGui::CalcTextSize(indicator.value.text.c_str()).x;
+}
+
 // An indicator: its icon, its figure, and the marker an offer lights beside it
-// (the markers differ in shape: circle, triangle, square, diamond).
-void Draw(Ui& ui, SpriteLookup& sprite, const Indicator& indicator) {
+// (the markers differ in shape: circle, triangle, square, diamond). One that would
+// run under the pause button (a phone held upright) starts a second line.
+void Draw(Ui& ui, SpriteLookup& sprite, const Indicator& indicator, float right) {
+  if (ImGui::GetCursorScreenPos().x + Width(ui, indicator) > right) ImGui::NewLine();
   const float size = 30 * ui.scale;
   if (ImTextureID texture = sprite(indicator.icon, size)) ImGui::Image(texture, ImVec2(size, size));
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", Localization::GetLocalized(indicator.tooltipKey).c_str());
@@ -93,12 +102,18 @@ void DrawHud(Ui& ui, SpriteLookup sprite) {
   if (const auto* hud = game::IndicatorUI::instance()) {
     ImGui::SameLine(0, 24 * ui.scale);
     const bool inDebt = hud->InDebt();
-    Draw(ui, sprite, {"indicator_rating", "dot_rating", "ui_rating", hud->rating, hud->dots[2]});
-    Draw(ui, sprite, {"indicator_population", "dot_population", "ui_population", hud->population, hud->dots[0]});
+    // Where the pause button's window begins, less the strip's own padding.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float right = display.x - 12 * ui.scale - ImGui::CalcTextSize("II").x - 2 * style.FramePadding.x -
+                        3 * style.WindowPadding.x;
+    Draw(ui, sprite, {"indicator_rating", "dot_rating", "ui_rating", hud->rating, hud->dots[2]}, right);
+    Draw(ui, sprite, {"indicator_population", "dot_population", "ui_population", hud->population, hud->dots[0]},
+         right);
     Draw(ui, sprite,
          {"indicator_budget", "dot_budget", inDebt ? "ui_budget_inDebt" : "ui_budget", hud->wealth, hud->dots[3],
-          inDebt, &hud->priceTable, &hud->price});
-    Draw(ui, sprite, {"indicator_ecology", "dot_ecology", "ui_ecology", hud->ecology, hud->dots[1]});
+          inDebt, &hud->priceTable, &hud->price},
+         right);
+    Draw(ui, sprite, {"indicator_ecology", "dot_ecology", "ui_ecology", hud->ecology, hud->dots[1]}, right);
   }
   // The strip stays solid whatever is clicked on it: its figures must stay readable over the map.
   float bottom = Bottom();

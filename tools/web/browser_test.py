@@ -203,6 +203,8 @@ class BrowserTest(unittest.TestCase):
         page.tap("###play")
         male = page.find("Ruler (male)", timeout=30)
         self.assertEqual(page.off_screen(page.items()), [], "the level's first windows")
+        # The strip of figures along the top takes a second line rather than run off a phone.
+        self.assertTrue(page.inside(page.window("##hud")), f"the HUD runs off the screen: {page.window('##hud')}")
         page.tap("Ruler (male)")
         self.assertTrue(page.gone("Ruler (male)"), "the ruler's question stayed after a tap on its answer")
         # A new ruler is offered the tutorial; a tap declines it.
