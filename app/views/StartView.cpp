@@ -58,11 +58,25 @@ bool FitsInOneFile(const Ui& ui, size_t buttons) {
   return 2 * style.WindowPadding.y + heading + files <= ImGui::GetIO().DisplaySize.y - 4;
 }
 
+// The button last pressed on the menu: when a panel it opened is put away, the
+// keyboard comes back to it, not to the top of the column. A menu that comes up
+// afresh starts at play.
+size_t& LastPressed(bool afresh) {
+  static size_t index = 0;
+  if (afresh) index = 0;
+  return index;
+}
+
 // One file of buttons, the door a little apart; on a short screen two files side by side.
-void Buttons(const std::vector<MenuButton>& buttons, bool oneFile, float width) {
+void Buttons(const std::vector<MenuButton>& buttons, bool oneFile, float width, bool afresh) {
+  size_t& last = LastPressed(afresh);
+  if (last >= buttons.size()) last = 0;
   auto press = [&](size_t i) {
     const MenuButton& b = buttons[i];
-    if (Button(Localization::GetLocalized(b.key) + b.id, 0, i == 0)) b.press();
+    if (Button(Localization::GetLocalized(b.key) + b.id, 0, i == last)) {
+      last = i;
+      b.press();
+    }
   };
   if (oneFile) {
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -86,6 +100,9 @@ void Column(Ui& ui, game::MainScene& menu, bool onTop) {
   const ImVec2 display = ImGui::GetIO().DisplaySize;
   const std::vector<MenuButton> buttons = ButtonsOf(menu);
   const bool oneFile = FitsInOneFile(ui, buttons.size());
+  // Not drawn a frame ago: the menu has just come up, from the start or from a level.
+  const ImGuiWindow* drawn = ImGui::FindWindowByName(kColumn);
+  const bool afresh = !drawn || drawn->LastFrameActive < ImGui::GetFrameCount() - 1;
   const float width = std::min(kColumnWidth * Scale() * (oneFile ? 1.0f : 1.8f), display.x - 20);
   ImGui::SetNextWindowPos(ImVec2(std::max(display.x * 0.28f, width / 2 + 10), display.y / 2), ImGuiCond_Always,
                           ImVec2(0.5f, 0.5f));
@@ -102,7 +119,7 @@ void Column(Ui& ui, game::MainScene& menu, bool onTop) {
     ImGui::TextDisabled("%s", Localization::GetLocalized("ui_menu_tagline").c_str());
     ImGui::PopTextWrapPos();
     ImGui::Spacing();
-    Buttons(buttons, oneFile, width - 2 * ImGui::GetStyle().WindowPadding.x);
+    Buttons(buttons, oneFile, width - 2 * ImGui::GetStyle().WindowPadding.x, afresh);
   }
   ImGui::End();
   ImGui::PopStyleVar();

@@ -56,6 +56,10 @@ struct MenuKeys : menu_tests::MenuFixture {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
   }
+  // Frames until the program is in `scene`, five seconds at most.
+  void FramesUntil(const std::string& scene) {
+    for (int i = 0; i < 30 * 5 && Scene() != scene; ++i) Frame();
+  }
   void Key(SDL_Keycode code, SDL_Scancode scancode, bool down) {
     SDL_Event e = testing_support::KeyEvent(window, code, scancode, down);
     e.common.timestamp = SDL_GetTicks();
@@ -71,6 +75,7 @@ struct MenuKeys : menu_tests::MenuFixture {
   void Enter() { Tap(SDLK_RETURN, SDL_SCANCODE_RETURN); }
   void Escape() { Tap(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE); }
   void Down() { Tap(SDLK_DOWN, SDL_SCANCODE_DOWN); }
+  void Up() { Tap(SDLK_UP, SDL_SCANCODE_UP); }
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -92,10 +97,40 @@ TEST_F(MenuKeys, TheArrowsEnterAndEscAloneTakeThePlayerThroughTheMenuIntoOffice)
   Escape();
   EXPECT_EQ(game::Zentraviapedia::Find(), nullptr);
 
-  // Back on the menu, Enter takes office: through the loading screen to the level.
+  // The keyboard is back on the button that opened the book, not at the top of the menu.
   Enter();
-  for (int i = 0; i < 30 * 5 && Scene() != SceneLoader::LEVEL; ++i) Frame();
+  ASSERT_NE(game::Zentraviapedia::Find(), nullptr) << "Enter opens the encyclopedia again";
+  Escape();
+
+  // One up is taking office: through the loading screen to the level.
+  Up();
+  Enter();
+  FramesUntil(SceneLoader::LEVEL);
   EXPECT_EQ(scenes, (std::vector<std::string>{SceneLoader::MENU, SceneLoader::LOADING, SceneLoader::LEVEL}));
+}
+
+TEST_F(MenuKeys, AMenuBackFromTheLevelHasTheKeyboardAtTakingOfficeAgain) {
+  // The endings gallery, three down, opened and put away: the keyboard stays by it.
+  Down();
+  Down();
+  Down();
+  Enter();
+  ASSERT_TRUE(menu->endingsMenu.shown);
+  Escape();
+  ASSERT_FALSE(menu->endingsMenu.shown);
+
+  SceneLoader::Load(SceneLoader::LEVEL);
+  FramesUntil(SceneLoader::LEVEL);
+  ASSERT_EQ(Scene(), SceneLoader::LEVEL);
+  SceneLoader::Load(SceneLoader::MENU);
+  FramesUntil(SceneLoader::MENU);
+  ASSERT_EQ(Scene(), SceneLoader::MENU);
+  Frames(3);
+
+  // Enter takes office; had the gallery's button kept the keyboard, it would open the gallery.
+  Enter();
+  FramesUntil(SceneLoader::LEVEL);
+  EXPECT_EQ(Scene(), SceneLoader::LEVEL);
 }
 
 TEST_F(MenuKeys, EnterPressesWhatEachCardOffersAndEscPutsItAway) {
