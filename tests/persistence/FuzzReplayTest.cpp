@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
+
+namespace fuzz {
+// A case of the replay prints as its reader's name in the test list.
+void PrintTo(const Target& target, std::ostream* os) { *os << target.name; }
+}  // namespace fuzz
 
 namespace {
 
