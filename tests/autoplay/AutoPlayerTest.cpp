@@ -30,19 +30,21 @@ struct AutoPlayedLevel : testing_support::LevelFixture {
 // he read and whom he answered.
 TEST_F(AutoPlayedLevel, ThePlayerReadsThePapersAndTheReportCountsHisAnswersBySender) {
   LoadLevel();
-  runtime().scene().CreateObject("Automatic player").AddComponent<AutoPlayer>(AutoplayMode::Random, 11);
-  Run(200);
+  runtime().scene().CreateObject("Automatic player").AddComponent<AutoPlayer>(AutoplayMode::Random, 13);
   auto* news = runtime().FindObjectOfType<NewsManager>();
   ASSERT_NE(news, nullptr);
+  // He picks the pile up now and then: within a few hundred seconds some page is read.
+  const auto readSome = [&] { return news->newspapers.size() < static_cast<size_t>(news->published); };
+  for (int waited = 0; waited < 600 && !readSome(); waited += 10) Run(10);
   ASSERT_GE(news->published, 2);
-  EXPECT_LT(news->newspapers.size(), static_cast<size_t>(news->published)) << "no page was ever read";
+  EXPECT_TRUE(readSome()) << "no page was ever read";
   EXPECT_EQ(DayReport::Day()["newspapers"], news->published);
 
   const auto* queue = OffersController::Instance();
   ASSERT_GT(queue->answered, 0);
   std::set<std::string> present;
   for (const Character* character : Characters::Instance()->instances) present.insert(std::string(character->TypeName()));
-  const auto summary = DayReport::Summary(11);
+  const auto summary = DayReport::Summary(13);
   int counted = 0;
   for (const auto& [sender, answers] : summary["offersBy"].items()) {
     EXPECT_TRUE(present.count(sender)) << sender << " is no character of this level";

@@ -113,7 +113,9 @@ TEST_P(StartingCities, EachStateBuildsItsOwnCity) {
   const int utopiaHouses = Count<game::House>(utopia);
   EXPECT_TRUE(utopiaHouses == 1 || utopiaHouses == 2) << utopiaHouses;
   EXPECT_EQ(Count<game::Government>(utopia), 1);
-  EXPECT_EQ(Count<game::PowerGenerator>(utopia), 2);  // two windmills
+  // Two windmills, and a third when Utopia's first look at its grid finds it short.
+  const int windmills = Count<game::PowerGenerator>(utopia);
+  EXPECT_TRUE(windmills == 2 || windmills == 3) << windmills;
   EXPECT_EQ(std::set<int>({8, 10, 11, 13}).count(Trees(utopia)), 1u) << Trees(utopia);
   EXPECT_EQ(Count<game::Dumpster>(utopia), 1);
   EXPECT_EQ(Landed(utopia), 1);

@@ -284,13 +284,18 @@ TEST_F(PrescottLevel, TheWesternWallOnDayTenCostsHalfAndClosesTheBorder) {
   }
 }
 
-TEST_F(PrescottLevel, EveryAnswerToHisThreatSendsAUtopianSoldierEast) {
-  for (bool accept : {true, false}) {
-    const size_t soldiers = Count<Solider>(utopia);
-    Answer(R::RestoreYourEcologyOrWeShallAttack, accept);
-    EXPECT_TRUE(RunUntil([&] { return Count<Solider>(utopia) > soldiers; }, 30)) << accept;
-  }
+// Each answer in a level of its own: a second soldier may draw the first one's row,
+// find its front hex taken and stay at home, as the rules let it.
+struct PrescottThreat : PrescottLevel, testing::WithParamInterface<bool> {};
+
+TEST_P(PrescottThreat, EitherAnswerSendsAUtopianSoldierEast) {
+  const size_t soldiers = Count<Solider>(utopia);
+  Answer(R::RestoreYourEcologyOrWeShallAttack, GetParam());
+  EXPECT_TRUE(RunUntil([&] { return Count<Solider>(utopia) > soldiers; }, 30));
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, PrescottThreat, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Accepted" : "Refused"; });
 
 TEST_F(PrescottLevel, HisCityRoundBuildsAndPullsDownAsTheDiceFall) {
   struct Case {

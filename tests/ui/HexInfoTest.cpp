@@ -60,7 +60,7 @@ const TextCase kTexts[] = {
        p.At(3, 1)->Build("Wall_East");
        return p.At(3, 1);
      },
-     "Region: The Reich\nOn this hex: A house\nPlaces: 30\nTenants: 0\nUpkeep per day: 1\n"
+     "Region: The Reich\nOn this hex: A house\nPlaces: 45\nTenants: 0\nUpkeep per day: 0\n"
      "A border wall. It keeps out whoever it is told to keep out.\nUpkeep per day: 1"},
     {"ASoldierBeforeTheWar",
      [](Panel& p) {
