@@ -38,7 +38,9 @@ class DesktopDevice : public engine::IDevice {
   bool fixedDate_;
 };
 
-// There is no game service on the desktop: achievements and scores go to the log.
+// There is no game service on the desktop: nothing to sign in to (it says so to
+// every attempt), and the game keeps its achievements and reigns itself; what
+// would go to a service goes to the log.
 class LoggingGameService : public engine::IGameService {
  public:
   void ReportAchievement(const std::string& id) override;
