@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/audio/LevelAudio.h"
 #include "game/persistence/DateCode.h"
 #include "game/records/Achievements.h"
@@ -20,16 +23,19 @@ struct RecordsWindows : ::testing::Test {
   testing_support::TestRuntime t{7, {{Achievements::StoredKey("achievement_gedocide"), DateCode::EncodeDay({2024, 2, 29})}}};
 };
 
-// The achievements screen lists all six in their order, the won one with its day.
+// The achievements screen lists all six, the won one first with its day, the rest in their order.
 TEST_F(RecordsWindows, TheAchievementsScreenListsAllSixAndTheDaysTheyWereWon) {
   auto* menu = AchievementsMenu::Open();
-  ASSERT_EQ(menu->rows.size(), Achievements::kAll.size());
+  std::vector<std::string> expected = {"achievement_gedocide"};
+  for (const char* setting : Achievements::kAll)
+    if (expected.front() != setting) expected.push_back(setting);
+  ASSERT_EQ(menu->rows.size(), expected.size());
   for (size_t i = 0; i < menu->rows.size(); ++i) {
-    EXPECT_EQ(menu->rows[i].setting, Achievements::kAll[i]);
-    EXPECT_EQ(menu->rows[i].wonOn.has_value(), menu->rows[i].setting == "achievement_gedocide") << i;
+    EXPECT_EQ(menu->rows[i].setting, expected[i]) << i;
+    EXPECT_EQ(menu->rows[i].wonOn.has_value(), i == 0) << i;
   }
   EXPECT_EQ(menu->WonCount(), 1);
-  EXPECT_EQ(DateCode::Iso(*menu->rows[4].wonOn), "2024-02-29");
+  EXPECT_EQ(DateCode::Iso(*menu->rows[0].wonOn), "2024-02-29");
 }
 
 // Each screen opens once however often it is asked for, closes with its sound and
