@@ -32,16 +32,16 @@ struct Wav {
 
 // The file as the mixer will read it: 16-bit mono, as the generator writes.
 bool Read(const std::string& path, Wav& wav, std::string& problem) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* bytes = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &bytes, &length)) {
+  if (!SDL_LoadWAV(path.c_str(), &format, &bytes, &length)) {
     problem = SDL_GetError();
     return false;
   }
-  const bool ours = spec.format == AUDIO_S16LSB && spec.channels == 1;
+  const bool ours = format.format == AUDIO_S16LSB && format.channels == 1;
   if (ours) {
-    wav.rate = spec.freq;
+    wav.rate = format.freq;
     const auto* pcm = reinterpret_cast<const Sint16*>(bytes);
     for (Uint32 i = 0; i < length / 2; ++i) wav.samples.push_back(static_cast<float>(pcm[i]) / 32768.0f);
   } else {
