@@ -27,7 +27,10 @@ void Music::Apply() {
   auto& runtime = engine::Runtime::Current();
   isSoundEnabled = runtime.prefs.GetInt("music");
   if (isSoundEnabled == 0) {
-    if (!runtime.scheduler.IsRunning(watcher_)) watcher_ = StartRoutine(Watcher());
+    // The watcher looks before it waits: music that is on is heard now, not an
+    // interval later, and a read that finds a track playing leaves it alone.
+    StopRoutine(watcher_);
+    watcher_ = StartRoutine(Watcher());
   } else if (auto* out = runtime.platform.audio) {
     out->StopMusic();
   }
@@ -40,16 +43,21 @@ void Music::PlayTrack(int index) {
   out->PlayMusic(tracks[static_cast<size_t>(index)], 1.0f, false);
 }
 
-engine::Routine Music::Watcher() {
+// Music on and nothing playing: a random track; music off: silence.
+void Music::CheckTrack() {
   auto& runtime = engine::Runtime::Current();
+  auto* out = runtime.platform.audio;
+  if (!out) return;
+  if (isSoundEnabled == 0 && !out->IsMusicPlaying() && !tracks.empty())
+    PlayTrack(runtime.cosmetic.Range(0, static_cast<int>(tracks.size())));
+  else if (isSoundEnabled == 1)
+    out->StopMusic();
+}
+
+engine::Routine Music::Watcher() {
   for (;;) {
+    CheckTrack();
     co_await engine::WaitForSecondsRealtime{intervalCheckMusic};
-    auto* out = runtime.platform.audio;
-    if (!out) continue;
-    if (isSoundEnabled == 0 && !out->IsMusicPlaying() && !tracks.empty())
-      PlayTrack(runtime.cosmetic.Range(0, static_cast<int>(tracks.size())));
-    else if (isSoundEnabled == 1)
-      out->StopMusic();
   }
 }
 

@@ -17,7 +17,7 @@ class Music : public engine::AutoCleanupSingleton<Music> {
   static constexpr double intervalCheckMusic = 4.5;  // real seconds
 
   // Reads the "music" preference: music off stops the track at once, music on
-  // wakes the watcher, which starts a track within its interval.
+  // starts one at once if none plays; the watcher then looks again every interval.
   static void CheckSound();
   // Steps through the tracks, round at both ends; only while music is on.
   void SwitchTrack(int delta);
@@ -29,6 +29,7 @@ class Music : public engine::AutoCleanupSingleton<Music> {
  private:
   void Apply();
   void PlayTrack(int index);
+  void CheckTrack();
   engine::Routine Watcher();
   engine::RoutineHandle watcher_;
 };

@@ -34,11 +34,10 @@ struct FirstStart : ::testing::Test {
   testing_support::TestRuntime t;
 };
 
-TEST_F(FirstStart, TheMenuPlaysMusicAndItsButtonsClickAndBothCarryOnIntoTheLevel) {
+TEST_F(FirstStart, TheMenuAppearsWithMusicAndItsButtonsClickAndBothCarryOnIntoTheLevel) {
   ASSERT_TRUE(RunUntilScene(SceneLoader::MENU));
   ASSERT_NE(music(), nullptr);
-  t.runtime.Run(game::Music::intervalCheckMusic + 0.1, 1.0 / 30.0);
-  ASSERT_FALSE(audio.music.empty()) << "a new player hears music on the menu";
+  ASSERT_FALSE(audio.music.empty()) << "a new player hears music as the menu appears";
   EXPECT_TRUE(IsTrack(audio.music.back())) << audio.music.back();
   EXPECT_TRUE(audio.musicPlaying);
 

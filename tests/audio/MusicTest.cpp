@@ -44,23 +44,23 @@ TEST_F(MusicPlayer, SwitchingDoesNothingWhileMusicIsOff) {
   EXPECT_EQ(heard(), before);
 }
 
-TEST_F(MusicPlayer, TheWatcherStartsARandomTrackWhenNothingPlays) {
-  r.runtime().time.timeScale = 0;  // a paused game still has its music
-  Wait(4.4);
-  EXPECT_TRUE(heard().empty());
-  Wait(0.2);
-  ASSERT_EQ(heard().size(), 1u);
+TEST_F(MusicPlayer, ATrackPlaysAtOnceAndAnotherFollowsWithinTheInterval) {
+  ASSERT_EQ(heard().size(), 1u) << "music is heard on the player's first frame, not an interval later";
   EXPECT_EQ(heard()[0], music->tracks[static_cast<size_t>(music->position)]);
 
-  Wait(9);
+  r.runtime().time.timeScale = 0;  // a paused game still has its music
+  const double trackEnds = 6;  // seconds in: the watcher looked again at 4.5 and next looks at 9
+  Wait(trackEnds);
   EXPECT_EQ(heard().size(), 1u) << "a playing track is left alone";
-  r.audio.musicPlaying = false;  // the track ends
-  Wait(4.6);
-  EXPECT_EQ(heard().size(), 2u) << "another follows within the interval";
+  r.audio.musicPlaying = false;  // the track ends between two looks of the watcher
+  Wait(2 * Music::intervalCheckMusic - trackEnds - 0.2);
+  EXPECT_EQ(heard().size(), 1u) << "nothing before the watcher looks again";
+  Wait(0.4);
+  ASSERT_EQ(heard().size(), 2u) << "another follows at the watcher's next look";
+  EXPECT_EQ(heard()[1], music->tracks[static_cast<size_t>(music->position)]);
 }
 
 TEST_F(MusicPlayer, MusicTurnedOffStopsAtTheNextSettingsReadOrWithinTheInterval) {
-  Wait(4.6);
   ASSERT_TRUE(r.audio.musicPlaying);
   r.runtime().prefs.SetInt("music", 1);
   game::Settings::Read();
@@ -68,16 +68,38 @@ TEST_F(MusicPlayer, MusicTurnedOffStopsAtTheNextSettingsReadOrWithinTheInterval)
   Wait(10);
   EXPECT_FALSE(r.audio.musicPlaying) << "and no track starts while it is off";
 
-  // On again: the watcher brings a track within its interval.
+  // On again: a track at once, at the read.
   r.runtime().prefs.SetInt("music", 0);
   Music::CheckSound();
-  Wait(4.6);
   EXPECT_TRUE(r.audio.musicPlaying);
+  const size_t tracksHeard = heard().size();
+  Music::CheckSound();
+  EXPECT_EQ(heard().size(), tracksHeard) << "a read while a track plays leaves it playing";
 
-  // Off by the mirror alone (a read with no player at hand): the watcher stops it.
+  // Off by the mirror alone (a read with no player at hand): the watcher stops it
+  // at its next look, one interval after the last read.
   Music::isSoundEnabled = 1;
-  Wait(4.6);
+  Wait(Music::intervalCheckMusic - 0.1);
+  EXPECT_TRUE(r.audio.musicPlaying);
+  Wait(0.2);
   EXPECT_FALSE(r.audio.musicPlaying);
+}
+
+struct MusicStoredOff : MusicPlayer {
+  MusicStoredOff() : MusicPlayer({{"music", 1}}) {}
+};
+
+// A player who keeps the music off starts in silence, and hears it the moment he
+// turns it on, not an interval later.
+TEST_F(MusicStoredOff, StartsSilentAndPlaysTheMomentMusicIsTurnedOn) {
+  Wait(10);
+  EXPECT_FALSE(r.audio.musicPlaying);
+  EXPECT_EQ(heard(), std::vector<std::string>{"<stop>"}) << "no track, only the stop of the first read";
+  r.runtime().prefs.SetInt("music", 0);
+  game::Settings::Read();
+  EXPECT_TRUE(r.audio.musicPlaying);
+  ASSERT_EQ(heard().size(), 2u);
+  EXPECT_EQ(heard()[1], music->tracks[static_cast<size_t>(music->position)]);
 }
 
 TEST(MusicPlayers, ASecondMusicPlayerRemovesItself) {
