@@ -18,16 +18,25 @@ void GameServices::SignIn() {
   if (isInitialized || signingIn_) return;
   auto* service = engine::Runtime::Current().platform.gameService;
   if (!service) {
-    engine::Log::Info("No game service to sign in to; achievements and reigns are kept on this computer");
+    TellNotSignedIn("No game service to sign in to");
     return;
   }
   signingIn_ = true;
   service->SignIn([](bool signedIn) {
     signingIn_ = false;
     isInitialized = signedIn;
-    engine::Log::Info(signedIn ? "Signed in to the game service"
-                               : "Not signed in to the game service; achievements and reigns are kept on this computer");
+    if (signedIn)
+      engine::Log::Info("Signed in to the game service");
+    else
+      TellNotSignedIn("Not signed in to the game service");
   });
+}
+
+// Every visit of the menu tries again; the log hears of the failure once a run.
+void GameServices::TellNotSignedIn(const std::string& why) {
+  if (toldNotSignedIn_) return;
+  toldNotSignedIn_ = true;
+  engine::Log::Info(why + "; achievements and reigns are kept on this computer");
 }
 
 void GameServices::ReportAchievement(const std::string& settingKey) {

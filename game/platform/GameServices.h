@@ -23,10 +23,12 @@ struct GameServices {
   // The reign to the hall of fame alone, for an end the leaderboard does not hear of.
   static void RecordReign(int days);
   // A fresh start of the program has signed in to nothing yet.
-  static void ForgetSignIn() { isInitialized = signingIn_ = false; }
+  static void ForgetSignIn() { isInitialized = signingIn_ = toldNotSignedIn_ = false; }
 
  private:
+  static void TellNotSignedIn(const std::string& why);
   static inline bool signingIn_ = false;
+  static inline bool toldNotSignedIn_ = false;
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/RunState.h"
 #include "game/platform/GameServices.h"
 #include "support/TestRuntime.h"
 
@@ -52,6 +55,30 @@ TEST_F(SignIn, APlatformWithNoServiceToSignInToIsNeverSignedIn) {
   t.runtime.platform.gameService = nullptr;
   GameServices::SignIn();
   EXPECT_FALSE(GameServices::isInitialized);
+}
+
+// The menu tries to sign in at every visit; a failure is the same news each time,
+// so the log hears of it once a run, whether the service said no or there is none.
+TEST_F(SignIn, AFailedSignInIsLoggedOnceARunThoughEveryVisitTriesAgain) {
+  AnsweringService* const platforms[] = {&service, nullptr};
+  for (auto* platform : platforms) {
+    game::ResetProgram();  // a fresh run of the program
+    t.runtime.platform.gameService = platform;
+    service.attempts = 0;
+    testing_support::LogCapture log;
+    for (int visit = 0; visit < 3; ++visit) GameServices::Initialize();
+    EXPECT_EQ(service.attempts, platform ? 3 : 0);
+    const auto told = std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+      return line.find("achievements and reigns are kept on this computer") != std::string::npos;
+    });
+    EXPECT_EQ(told, 1) << (platform ? "a service that says no" : "no service at all");
+  }
+  // A sign-in that works later is still told.
+  testing_support::LogCapture log;
+  t.runtime.platform.gameService = &service;
+  service.answer = true;
+  GameServices::Initialize();
+  EXPECT_TRUE(log.Contains("Signed in to the game service"));
 }
 
 struct SignInTurnedOff : SignIn {
