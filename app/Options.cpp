@@ -29,6 +29,7 @@ unsigned ModeBit(Mode mode) {
 std::string ModeNames(unsigned modes) {
   if (modes == kHeadless) return "--headless";
   if (modes == kScreenshot) return "--screenshot";
+  if (modes == kPlay) return "the game's window, not with --headless or --screenshot";
   return "--headless or --screenshot";
 }
 
@@ -118,6 +119,9 @@ const OptionRule kOptions[] = {
      " needs a scene name (map, Start, LoadingScreen, Credits, News, Event, Achievements, HallOfFame, Diary, Settings, Business, Endings, Tutorial, Encyclopedia, Office)"},
     {"--size", kScreenshot, true, [](Options& o, std::string_view v) { return ReadSize(v, o); },
      " is WxH, for example 1280x720, each side from 64 to 8192 pixels"},
+    {"--speed", kPlay, true,
+     [](Options& o, std::string_view v) { return ReadWhole(v, o.speed) && o.speed >= 1 && o.speed <= kMaxSpeed; },
+     " is a whole number from 1 to " + std::to_string(kMaxSpeed)},
 };
 
 // A value goes back to the terminal it came from: no control characters.
@@ -141,7 +145,7 @@ const char* HelpText() {
       "Zentravia - rule a small state between two large neighbours.\n"
       "\n"
       "Usage:\n"
-      "  zentravia [--seed N] [--data-dir DIR]\n"
+      "  zentravia [--seed N] [--data-dir DIR] [--speed N]\n"
       "                                  open the game window\n"
       "  zentravia --headless --seed N --seconds S [--autoplay random|accept|decline|none]\n"
       "            [--answer-after S] [--move-soldiers]\n"
@@ -163,6 +167,9 @@ const char* HelpText() {
       "  --move-soldiers    the automatic player also marches its soldiers\n"
       "  --scene NAME       the scene to render (map, Start, LoadingScreen, Credits, News, Event, Achievements, HallOfFame, Diary, Settings, Business, Endings, Tutorial, Encyclopedia, Office)\n"
       "  --size WxH         screenshot size in pixels (default 1280x720)\n"
+      "  --speed N          the game's clock runs N times as fast, from 1 to " +
+      std::to_string(kMaxSpeed) +
+      " (a short reign for a tester)\n"
       "  --help             this text\n"
       "\n"
       "A mistake on the command line is told on stderr and ends the program with status 2.\n";

@@ -18,10 +18,14 @@ struct Options {
   std::string scene = "map";
   int width = 1280, height = 720;
   bool moveSoldiers = false;
+  int speed = 1;  // the game's clock runs this many times as fast as the wall's (a tester's short reign)
 };
 
 // The longest run the command line accepts: a whole day and night of play.
 inline constexpr double kMaxSeconds = 86400;
+// The fastest a played game's clock may run: a frame then steps at most as many
+// ticks as a stalled one is allowed to catch up.
+inline constexpr int kMaxSpeed = 8;
 
 // Reads the command line; on a mistake returns nothing and fills `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);

@@ -212,7 +212,7 @@ int RunWindow(const Options& options, const Paths& paths) {
       while (SDL_PollEvent(&event)) handle(event);
       // The rules move in the same ticks as a headless reign, so a seed plays
       // alike at any frame rate; the player's input is taken in at a tick.
-      for (int ticks = step.TicksFor(elapsed); ticks > 0; --ticks) {
+      for (int ticks = step.TicksFor(elapsed * options.speed); ticks > 0; --ticks) {
         FeedMapInput(*game.runtime, window, renderer);
         game.runtime->Step(engine::FixedStep::kTick);
       }

@@ -16,8 +16,8 @@ void DrawFinishMenu(Ui& ui) {
     Paragraph(finish->presidencyTime.text);
     if (!finish->reignEnd.text.empty()) Paragraph(finish->reignEnd.text);
     ImGui::Spacing();
-    if (Button(Localization::GetLocalized("ui_playAgain"), 0, true)) finish->PlayAgain();
-    if (Button(Localization::GetLocalized("ui_mainMenu"))) finish->OpenMainMenu();
+    if (Button(Localization::GetLocalized("ui_playAgain") + "###playAgain", 0, true)) finish->PlayAgain();
+    if (Button(Localization::GetLocalized("ui_mainMenu") + "###mainMenu")) finish->OpenMainMenu();
     if (finish->CanRateTheGame() && Button(Localization::GetLocalized("ui_rateGame"))) finish->RateTheGame();
   }
   EndPanel();

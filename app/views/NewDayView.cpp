@@ -29,7 +29,7 @@ void DrawNewDayMenu(Ui& ui, SpriteLookup sprite) {
       if (Button(Localization::GetLocalized("ui_newDay_details_population"), half)) menu->ShowAditionalPopulationInfo();
     }
     ImGui::Spacing();
-    if (Button(Localization::GetLocalized("ui_newDay_ok"), 0, true)) game::Date::Instance()->ok();
+    if (Button(Localization::GetLocalized("ui_newDay_ok") + "###ok", 0, true)) game::Date::Instance()->ok();
   }
   EndPaperPanel();
 }

@@ -234,22 +234,35 @@ bool Page(Ui& ui, SpriteLookup& sprite, const game::ReportUI& page, bool onTop) 
 
 }  // namespace
 
-// The way into the office, beside the HUD strip; like the strip it waits under
-// any screen but the map and the card.
+// The way into the office, beside the HUD strip where it fits before the pause
+// button, else (a phone held upright) under the pause button at the right edge;
+// like the strip it waits under any screen but the map and the card.
 void DrawOfficeButton(Ui& ui) {
   auto* office = game::PresidentOffice::Find();
   if (!office) return;
+  const std::string label = Localization::GetLocalized("ui_office_button");
+  const ImGuiStyle& style = ImGui::GetStyle();
+  const float width = ImGui::CalcTextSize(label.c_str()).x + 2 * (style.FramePadding.x + style.WindowPadding.x);
+  const float gap = 8 * ui.scale, edge = 12 * ui.scale;
   const ImGuiWindow* hud = ImGui::FindWindowByName("##hud");
-  const ImVec2 at = hud && hud->Active ? ImVec2(hud->Pos.x + hud->Size.x + 8 * ui.scale, hud->Pos.y)
-                                       : ImVec2(12 * ui.scale, 10 * ui.scale);
-  ImGui::SetNextWindowPos(at);
+  const ImGuiWindow* pause = ImGui::FindWindowByName("##pauseButton");
+  const bool hudShown = hud && hud->Active, pauseShown = pause && pause->Active;
+  const float room = pauseShown ? pause->Pos.x - gap : ImGui::GetIO().DisplaySize.x - edge;
+  if (!hudShown)
+    ImGui::SetNextWindowPos(ImVec2(edge, 10 * ui.scale));
+  else if (hud->Pos.x + hud->Size.x + gap + width <= room)
+    ImGui::SetNextWindowPos(ImVec2(hud->Pos.x + hud->Size.x + gap, hud->Pos.y));
+  else
+    ImGui::SetNextWindowPos(ImVec2(ImGui::GetIO().DisplaySize.x - edge, pauseShown ? BottomOf("##pauseButton") + gap
+                                                                                    : hud->Pos.y),
+                            ImGuiCond_Always, ImVec2(1, 0));
   ImGui::SetNextWindowBgAlpha(0.9f);
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
                                  ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav |
                                  TouchFlags(OnTop(game::Screen::Map) || OnTop(game::Screen::Card));
   ImGui::Begin("##officeButton", nullptr, flags);
-  const bool clicked = ImGui::Button(Localization::GetLocalized("ui_office_button").c_str());
+  const bool clicked = ImGui::Button(label.c_str());
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", Localization::GetLocalized("ui_office_tooltip").c_str());
   ImGui::End();
   if (clicked) office->EnterOffice();

@@ -92,12 +92,6 @@ void Act(const NuclearPress& pressed) {
   if (pressed.button) nuclear->ClickNuclearButtonUI();
 }
 
-// The lower edge of a window already drawn this frame, or 0.
-float LowerEdgeOf(const char* window) {
-  const ImGuiWindow* found = ImGui::FindWindowByName(window);
-  return found && found->Active ? found->Pos.y + found->Size.y : 0;
-}
-
 // The compass square: four quarters in the usual colours, the axes with their
 // names at the ends, and the marker where the course stands.
 void DrawCompassPicture(Ui& ui, const game::PoliticalCompassUI& compass, float side) {
@@ -147,7 +141,8 @@ void DrawPoliticsDesk(Ui& ui) {
   auto* compass = game::CompassMenu::Instance();
   const ImVec2 display = ImGui::GetIO().DisplaySize;
   const float width = 150 * ui.scale;
-  const float top = std::max(LowerEdgeOf("##pauseButton"), LowerEdgeOf("##hud")) + 8 * ui.scale;
+  // Below the strip, the pause button and the office's door, wherever a narrow screen put it.
+  const float top = std::max({BottomOf("##pauseButton"), BottomOf("##hud"), BottomOf("##officeButton")}) + 8 * ui.scale;
   BeginEdgeWindow("##politicsDesk",
                   ImVec2(display.x - 12 * ui.scale - width - 2 * ImGui::GetStyle().WindowPadding.x, top));
   ImGui::TextDisabled("%s", L("ui_politics_desk").c_str());

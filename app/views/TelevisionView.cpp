@@ -20,7 +20,7 @@ void DrawStateTelevision(Ui& ui, StateTelevision& television) {
     ImGui::ProgressBar(progress, ImVec2(-1, 0), "");
     if (progress < 1) {
       ImGui::TextDisabled("%s", Localization::GetLocalized("ui_advert_wait").c_str());
-    } else if (Button(Localization::GetLocalized("ui_advert_close"), 0, true)) {
+    } else if (Button(Localization::GetLocalized("ui_advert_close") + "###close", 0, true)) {
       television.Close();
     }
   }

@@ -13,6 +13,7 @@
 #include "app/Game.h"
 #include "app/Keyboard.h"
 #include "app/MapInput.h"
+#include "app/PageQuery.h"
 #include "app/Screens.h"
 #include "app/SettingsWatch.h"
 #include "app/web/BrowserLinks.h"
@@ -30,6 +31,16 @@ constexpr const char* kStoreFolder = "/zentravia";
 // A tab in the background gets no frames; back in front, the game goes on from
 // where it was instead of running the lost time in one go.
 constexpr double kLongestFrame = 0.25;
+
+// What the page's address asks for ("?seed=7&speed=4"); an address that does not
+// read is said in the log, and the game plays as if it had asked for nothing.
+Options FromAddress() {
+  std::string error;
+  const char* query = emscripten_run_script_string("location.search");
+  if (auto options = OptionsFromPageQuery(query ? query : "", error)) return *options;
+  engine::Log::Warning("The page's address asks for what the game cannot give (" + error + "); it plays as usual");
+  return Options{};
+}
 
 // The canvas's size on the page, in the page's own pixels.
 void CanvasSize(int& width, int& height) {
@@ -82,7 +93,7 @@ void RunFrame() {
     page.frame->ui().ProcessEvent(event);
     OnKey(event, page.window, game.adverts);
   }
-  for (int ticks = page.step.TicksFor(elapsed); ticks > 0; --ticks) {
+  for (int ticks = page.step.TicksFor(elapsed * page.options.speed); ticks > 0; --ticks) {
     FeedMapInput(*game.runtime, page.window, page.renderer);
     game.runtime->Step(engine::FixedStep::kTick);
   }
@@ -122,6 +133,7 @@ void Open(bool stored) {
 
   page.paths = Paths::Resolve(kStoreFolder);
   StartLog(page.paths.LogFile(), false);
+  page.options = FromAddress();
   page.game = std::make_unique<GameRuntime>(page.options, page.paths, /*interactive=*/true);
   page.game->runtime->platform.browser = &page.links;
 

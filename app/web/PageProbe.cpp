@@ -42,6 +42,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ZentraviaProbe() {
                            {"w", window->Size.x},
                            {"h", window->Size.y},
                            {"scrollable", window->ScrollMax.y > 0},
+                           {"touchable", (window->Flags & ImGuiWindowFlags_NoInputs) == 0},
                            {"scroll", window->Scroll.y}});
   nlohmann::json items = nlohmann::json::array();
   for (const Item& item : shown)

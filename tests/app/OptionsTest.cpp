@@ -60,6 +60,12 @@ const Refused kRefused[] = {
     {{"--screenshot", "a.png", "--autoplay", "accept"}, "--autoplay only goes with --headless"},
     {{"--screenshot", "a.png", "--move-soldiers"}, "--move-soldiers only goes with --headless"},
     {{"--seed", "\x1b[2J"}, "(not \"?[2J\")"},
+    {{"--speed", "0"}, "--speed is a whole number from 1 to 8"},
+    {{"--speed", "9"}, "--speed is a whole number from 1 to 8"},
+    {{"--speed", "-2"}, "--speed is a whole number from 1 to 8"},
+    {{"--speed", "2.5"}, "--speed is a whole number from 1 to 8"},
+    {{"--speed", "4294967298"}, "--speed is a whole number from 1 to 8"},
+    {{"--headless", "--speed", "2"}, "--speed only goes with the game's window"},
 };
 
 TEST(ProgramOptions, BadCommandLinesAreRefusedWithAReasonAndStatusTwo) {
@@ -98,11 +104,13 @@ TEST(ProgramOptions, GoodCommandLinesSayWhatWasAsked) {
   EXPECT_EQ(o->seconds, 0.5);
   EXPECT_FALSE(o->seedGiven);
 
-  CommandLine play({"--seed", "0", "--data-dir", "d"});
+  CommandLine play({"--seed", "0", "--data-dir", "d", "--speed", "8"});
   o = play.Parse(error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->mode, app::Mode::Play);
   EXPECT_TRUE(o->seedGiven);
+  EXPECT_EQ(o->speed, 8);
+  EXPECT_EQ(shot.Parse(error)->speed, 1) << "the clock keeps the wall's pace unless told";
   EXPECT_EQ(o->answerAfter, -1) << "the automatic player keeps its own pace unless told";
 }
 
@@ -111,7 +119,7 @@ TEST(ProgramOptions, TheHelpNamesEveryOption) {
   std::ostringstream out, err;
   EXPECT_EQ(app::RunProgram(help.argc(), help.argv(), out, err), 0);
   for (const char* option : {"--headless", "--screenshot", "--seed", "--seconds", "--autoplay", "--answer-after",
-                             "--move-soldiers", "--data-dir", "--scene", "--size"})
+                             "--move-soldiers", "--data-dir", "--scene", "--size", "--speed"})
     EXPECT_NE(out.str().find(option), std::string::npos) << option;
 }
 

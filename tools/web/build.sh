@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Builds the browser edition into build-web/site (index.html, .js, .wasm, .data):
-# the packages it needs, the libraries (once, cached in build-web/deps), the
-# game's sounds in the browser's forms, then the game itself.
+# Builds the browser edition into OUT/site (index.html, .js, .wasm, .data):
+# the packages it needs, the libraries (once, cached in OUT/deps, or wherever
+# ZENTRAVIA_WEB_DEPS names), the game's sounds in the browser's forms, then the
+# game itself.
+#   tools/web/build.sh [OUT]      (default build-web)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-out="$root/build-web"
+out="$(mkdir -p "${1:-$root/build-web}" && cd "${1:-$root/build-web}" && pwd)"
+export ZENTRAVIA_WEB_DEPS="${ZENTRAVIA_WEB_DEPS:-$out/deps}"
 jobs="${ZENTRAVIA_JOBS:-4}"
 export NODE_PATH=/usr/share/nodejs   # emcc's optimiser finds Debian's acorn there
 ZENTRAVIA_WEB=1 "$root/tools/setup.sh"
@@ -26,7 +29,7 @@ done
 
 echo "web: the game"
 emcmake cmake -S "$root/app/web" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DZENTRAVIA_WEB_PREFIX="$out/deps/prefix" -DZENTRAVIA_WEB_SOUNDS="$sounds" >/dev/null
+  -DZENTRAVIA_WEB_PREFIX="$ZENTRAVIA_WEB_DEPS/prefix" -DZENTRAVIA_WEB_SOUNDS="$sounds" >/dev/null
 nice cmake --build "$out/game" -j "$jobs"
 mkdir -p "$out/site"
 for f in index.html index.js index.wasm index.data; do cp -u "$out/game/$f" "$out/site/"; done

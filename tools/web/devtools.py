@@ -5,6 +5,7 @@ benchmark: open a page, read its console, touch it, screenshot it, ask it things
 import base64
 import json
 import os
+import select
 import shutil
 import struct
 import subprocess
@@ -18,7 +19,8 @@ class PageError(RuntimeError):
 
 
 class Browser:
-    def __init__(self, width, height, binary="/usr/bin/chromium"):
+    def __init__(self, width, height, touch=True, binary="/usr/bin/chromium"):
+        self.touch = touch
         self.profile = tempfile.mkdtemp(prefix="zentravia-chromium-")
         to_browser_read, self._to_browser = os.pipe()
         self._from_browser, from_browser_write = os.pipe()
@@ -61,7 +63,9 @@ class Browser:
     # ---- the protocol
     def _read_message(self, deadline):
         while b"\0" not in self._buffer:
-            if time.monotonic() > deadline:
+            left = deadline - time.monotonic()
+            # A page whose main thread never comes free answers nothing: wait no longer than told.
+            if left <= 0 or not select.select([self._from_browser], [], [], left)[0]:
                 raise PageError("the browser stopped answering")
             chunk = os.read(self._from_browser, 1 << 20)
             if not chunk:
@@ -110,8 +114,10 @@ class Browser:
     # ---- the page
     def resize(self, width, height):
         self.width, self.height = width, height
-        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=True)
-        self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        # A phone has a finger and no mouse; a desktop the other way round.
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
+                  mobile=self.touch)
+        self.send("Emulation.setTouchEmulationEnabled", enabled=self.touch, maxTouchPoints=5)
 
     def open(self, url):
         self.console.clear()
@@ -149,6 +155,20 @@ class Browser:
         self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
         self.pump(hold)
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def click(self, x, y, hold=0.1):
+        self.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        self.pump(0.05)  # the game sees the pointer arrive before the button goes down
+        self.send("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button="left", clickCount=1)
+        self.pump(hold)
+        self.send("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button="left", clickCount=1)
+
+    def type(self, text):
+        """Keys pressed one by one, as a keyboard (or a phone's) types them."""
+        for character in text:
+            self.send("Input.dispatchKeyEvent", type="keyDown", text=character, key=character)
+            self.send("Input.dispatchKeyEvent", type="keyUp", key=character)
+            self.pump(0.03)
 
     def drag(self, start, end, steps=12, pause=0.03):
         self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": start[0], "y": start[1], "id": 1}])
