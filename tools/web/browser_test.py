@@ -309,8 +309,9 @@ class BrowserTest(unittest.TestCase):
         self.assertTrue(page.gone("###decline", timeout=2), "the card stayed after a tap on its answer")
         # With the map on top again (the next card is seconds away), a finger drawn across it pans it.
         before = page.browser.screenshot()
-        x, y = PORTRAIT[0] / 2, PORTRAIT[1] * 0.62
-        page.browser.drag((x, y), (x - 120, y - 160))
+        # Low on the screen, below where the next card will lie when it comes.
+        x, y = PORTRAIT[0] / 2, PORTRAIT[1] * 0.9
+        page.browser.drag((x, y), (x - 120, y - 60))
         page.browser.pump(0.3)
         after = page.browser.screenshot()
         self.assertGreater(before.difference(after), 0.2, "the map did not move under the finger")
