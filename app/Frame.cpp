@@ -23,7 +23,7 @@ void Frame::Draw(engine::Runtime& runtime, int width, int height, float deltaTim
   auto sprite = [this](const std::string& name, float pixelWidth) -> ImTextureID {
     const float worldWidth = sprites_.WorldSize(name).first;
     if (worldWidth <= 0) return nullptr;
-    return sprites_.Get(name, pixelWidth / worldWidth).texture;
+    return sprites_.Get(name, pixelWidth / worldWidth, SpriteCache::kInterfaceStep).texture;
   };
   const std::string& scene = runtime.scene().name();
   if (scene == game::SceneLoader::LEVEL) views::DrawLevel(ui_, sprite);

@@ -118,11 +118,11 @@ SDL_Texture* SpriteCache::TextureOf(const Raster& raster) {
   return texture;
 }
 
-const SpriteCache::Sprite& SpriteCache::Get(const std::string& name, float pixelsPerUnit) {
+const SpriteCache::Sprite& SpriteCache::Get(const std::string& name, float pixelsPerUnit, int step) {
   static const Sprite none;
   if (name.empty() || failed_.count(name)) return none;
-  // Sizes come in steps of 10 px per unit, so a zoom does not rasterise every frame.
-  const int bucket = std::max(10, static_cast<int>(std::lround(pixelsPerUnit / 10.0f)) * 10);
+  step = std::max(1, step);
+  const int bucket = std::max(step, static_cast<int>(std::lround(pixelsPerUnit / step)) * step);
   if (auto found = textures_.find({name, bucket}); found != textures_.end()) {
     found->second.lastUsed = frame_;
     return found->second.sprite;

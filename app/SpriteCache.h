@@ -27,9 +27,9 @@ class SpriteCache {
     int pixelWidth = 0, pixelHeight = 0;  // the texture's own size
     float pixelsPerUnit = 0;              // the scale it was rasterised at
   };
-  // The sprite at about `pixelsPerUnit`; null texture when the file is missing or broken.
-  // The texture lives at least until the next EndFrame.
-  const Sprite& Get(const std::string& name, float pixelsPerUnit);
+  // The sprite at `pixelsPerUnit` rounded to a whole `step`; null texture when the
+  // file is missing or broken. The texture lives at least until the next EndFrame.
+  const Sprite& Get(const std::string& name, float pixelsPerUnit, int step = kPixelsPerUnitStep);
   // The sprite's size in world units, without rasterising it; 0 x 0 when it is missing.
   std::pair<float, float> WorldSize(const std::string& name);
   // Once a frame is drawn: a size not drawn in this frame goes when the same sprite
@@ -37,6 +37,12 @@ class SpriteCache {
   void EndFrame();
   std::size_t textures() const { return textures_.size(); }
   static constexpr float kNativePixelsPerUnit = 100;
+  // The map's sprites are rasterised at whole steps of this many pixels per unit,
+  // so a zoom does not rasterise every frame.
+  static constexpr int kPixelsPerUnitStep = 10;
+  // The interface's pictures follow its layout, which changes only with the window
+  // or the scale: they come in fine steps, to be drawn at the size they were made.
+  static constexpr int kInterfaceStep = 1;
   // Frames a size may go undrawn before it is let go.
   static constexpr std::uint64_t kForgetAfterFrames = 600;
 

@@ -80,8 +80,13 @@ void Ui::BuildFonts() {
   // Latin, Cyrillic and the punctuation our texts use (dashes, quotes, ellipsis, №, arrows).
   static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0400, 0x052F, 0x2010, 0x205E, 0x20AC, 0x20BD,
                                    0x2116, 0x2116, 0x2190, 0x2193, 0};
-  body = io.Fonts->AddFontFromFileTTF(FindFont(false).c_str(), 19.0f * scale, nullptr, ranges);
-  title = io.Fonts->AddFontFromFileTTF(FindFont(true).c_str(), 26.0f * scale, nullptr, ranges);
+  // Letters kept at the size they are drawn: a letter copied pixel for pixel costs
+  // the software renderer a fraction of a scaled one, and a line that a soldier
+  // walks under is drawn again only where he walks.
+  ImFontConfig exact;
+  exact.OversampleH = 1;
+  body = io.Fonts->AddFontFromFileTTF(FindFont(false).c_str(), 19.0f * scale, &exact, ranges);
+  title = io.Fonts->AddFontFromFileTTF(FindFont(true).c_str(), 26.0f * scale, &exact, ranges);
   if (!body || !title || !io.Fonts->Build()) throw std::runtime_error("The interface font atlas could not be built");
 }
 
@@ -140,6 +145,10 @@ void Ui::Style() {
   style.FramePadding = ImVec2(16, 9);
   style.ItemSpacing = ImVec2(12, 12);
   style.WindowTitleAlign = ImVec2(0.5f, 0.5f);
+  // Edges drawn as shapes of one colour rather than strips stretched from the font
+  // texture: a stretched strip cut by a moving soldier would be drawn a pixel off,
+  // so every edge of the window would have to be drawn again with it.
+  style.AntiAliasedLinesUseTex = false;
   style.ScaleAllSizes(scale);
 
   ImVec4* c = style.Colors;

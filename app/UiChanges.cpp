@@ -133,8 +133,10 @@ std::vector<SDL_Rect> UiWholeAreas(const ImDrawData& data) {
         }
         // A shape of one colour takes a single texel for all its corners: it is filled, not scaled.
         const bool plain = uv.w() == 0 && uv.h() == 0;
-        const bool scaled = std::fabs(pos.w() * scale.x - uv.w() * texelsX) > 0.5f ||
-                            std::fabs(pos.h() * scale.y - uv.h() * texelsY) > 0.5f;
+        // Even a fraction of a pixel more or less has the renderer scale the copy.
+        constexpr float kSame = 0.01f;
+        const bool scaled = std::fabs(pos.w() * scale.x - uv.w() * texelsX) > kSame ||
+                            std::fabs(pos.h() * scale.y - uv.h() * texelsY) > kSame;
         if (!plain && scaled) areas.push_back(PixelsOf(pos.low, pos.high, data));
       }
     }

@@ -301,7 +301,10 @@ int main(int argc, char** argv) {
   const std::string dataDir = "/tmp/zentravia-bench";
   const app::Paths paths = app::Paths::Resolve(dataDir);
 
-  std::printf("headless level: %.0f game seconds per wall second\n", SimulatedSecondsPerWallSecond(paths));
+  // --frames prints the frame figures alone, for a quick look at a change to the drawing.
+  const bool framesOnly = part == "--frames";
+  if (!framesOnly)
+    std::printf("headless level: %.0f game seconds per wall second\n", SimulatedSecondsPerWallSecond(paths));
   const LevelFrames level = MeasureLevelFrames(paths);
   const double floor = FloorFrameMs(paths, std::max(level.sprites, 1));
   std::printf("busy level (%d soldiers, %s), %d sprites, 1280x720, software renderer\n", level.soldiers,
@@ -313,6 +316,7 @@ int main(int argc, char** argv) {
               floor);
   std::printf("  level / floor: %.2f kept, %.2f all drawn (target at most 1.0)\n", level.keptMs / floor,
               level.wholeMs / floor);
+  if (framesOnly) return 0;
 
   const int runs = 15;
   const auto [bare, cold, warm] = MedianStarts(argv[0], dataDir, runs);

@@ -8,10 +8,10 @@ namespace app::views {
 
 namespace {
 // A notice's text scrolls above its close button when it is long; the button stays on the paper.
-bool Notice(const char* id, const Paper& paper, float width, ImTextureID art, bool topmost,
+bool Notice(const char* id, const Paper& paper, float width, const SpriteLookup& sprite, bool topmost,
             const std::function<void()>& text) {
   bool closed = false;
-  if (BeginPaperPanel(id, paper, width, art, topmost)) {
+  if (BeginPaperPanel(id, paper, width, sprite, topmost)) {
     BeginPaperText("##text", ImGui::GetFrameHeightWithSpacing());
     text();
     EndPaperText();
@@ -25,7 +25,7 @@ bool Notice(const char* id, const Paper& paper, float width, ImTextureID art, bo
 void DrawInformationBoard(Ui& ui, SpriteLookup sprite) {
   auto* level = game::LevelUI::instance();
   if (!level || !level->informationBoard.shown) return;
-  if (Notice("##board", kBoard, 520, sprite(kBoard.sprite, 520 * ui.scale), OnTop(game::Screen::Board),
+  if (Notice("##board", kBoard, 520, sprite, OnTop(game::Screen::Board),
              [&] { RevealedParagraph(level->informationBoardText); }))
     level->HideInformationBoeard();
 }
@@ -33,7 +33,7 @@ void DrawInformationBoard(Ui& ui, SpriteLookup sprite) {
 void DrawEndMessage(Ui& ui, SpriteLookup sprite) {
   auto* level = game::LevelUI::instance();
   if (!level || !level->endMessage.shown) return;
-  if (Notice("##endMessage", kAnnouncement, 540, sprite(kAnnouncement.sprite, 540 * ui.scale),
+  if (Notice("##endMessage", kAnnouncement, 540, sprite,
              OnTop(game::Screen::EndMessage), [&] { Paragraph(level->endMessageText.text); }))
     level->HideEndMessage();
 }

@@ -13,7 +13,7 @@ using game::Localization;
 void DrawNewDayMenu(Ui& ui, SpriteLookup sprite) {
   auto* menu = game::NewDayMenu::instance();
   if (!menu || !menu->newDayMenu.shown) return;
-  if (BeginPaperPanel("##newDay", kReport, 580, sprite(kReport.sprite, 580 * ui.scale), OnTop(game::Screen::NewDay))) {
+  if (BeginPaperPanel("##newDay", kReport, 580, sprite, OnTop(game::Screen::NewDay))) {
     if (menu->additionalInfoMenu.shown) {
       PaperHeading(ui.title, menu->additionalTitle.text, kReport, 80, 92);
       Paragraph(menu->additionalBaseText.text);

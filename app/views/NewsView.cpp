@@ -114,7 +114,7 @@ void DrawNewspaper(Ui& ui, SpriteLookup sprite) {
   game::Newspaper* page = news ? news->OpenPage() : nullptr;
   if (!page) return;
   bool closed = false, turned = false;
-  if (BeginPaperPanel("##newspaper", kNewspaper, kPageWidth, sprite(kNewspaper.sprite, kPageWidth * ui.scale),
+  if (BeginPaperPanel("##newspaper", kNewspaper, kPageWidth, sprite,
                       OnTop(game::Screen::Newspaper))) {
     const float k = PaperScale(kNewspaper);
     ImGui::SetCursorPos(ImVec2((kNewspaper.width - kOrnamentWidth) / 2 * k, kOrnamentTop * k));

@@ -111,7 +111,7 @@ void DrawOfferCard(Ui& ui, SpriteLookup sprite) {
   }
   if (!card->offerMenu.shown) return;
   const auto* indicators = game::IndicatorUI::instance();
-  if (BeginPaperPanel("##offer", kCard, kCardWidth, sprite(kCard.sprite, kCardWidth * ui.scale),
+  if (BeginPaperPanel("##offer", kCard, kCardWidth, sprite,
                       OnTop(game::Screen::Card))) {
     const float k = PaperScale(kCard);
     Portrait(*card, sprite, k);

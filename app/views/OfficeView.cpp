@@ -142,7 +142,7 @@ void Shelf(SpriteLookup& sprite, float k, const game::PaintingsController& galle
 
 void Room(Ui& ui, SpriteLookup& sprite, game::PresidentOffice& office, game::PaintingsController* gallery, bool onTop,
           Pressed& pressed) {
-  if (!BeginPaperPanel("##office", kRoom, kRoom.width, sprite(kRoom.sprite, kRoom.width * ui.scale), onTop)) {
+  if (!BeginPaperPanel("##office", kRoom, kRoom.width, sprite, onTop)) {
     EndPaperPanel();
     return;
   }
@@ -215,7 +215,7 @@ void Room(Ui& ui, SpriteLookup& sprite, game::PresidentOffice& office, game::Pai
 // The open report: a click anywhere on it, Enter or Esc put it down as read.
 bool Page(Ui& ui, SpriteLookup& sprite, const game::ReportUI& page, bool onTop) {
   bool read = false;
-  if (BeginPaperPanel("##officeReport", kPage, kPage.width, sprite(kPage.sprite, kPage.width * ui.scale), onTop)) {
+  if (BeginPaperPanel("##officeReport", kPage, kPage.width, sprite, onTop)) {
     Title(ui.title, page.title.text);
     ImGui::TextDisabled("%s", page.date.text.c_str());
     BeginPaperText("##reportText", ImGui::GetFrameHeightWithSpacing() * 3);

@@ -20,7 +20,7 @@ void DrawPaintingRecieved(Ui& ui, SpriteLookup sprite) {
   auto* menu = game::PaintingRecievedMenu::Top();
   if (!menu) return;
   bool closed = false;
-  if (BeginPaperPanel("##painting", kPaintingFrame, kFrameWidth, sprite(kPaintingFrame.sprite, kFrameWidth * ui.scale),
+  if (BeginPaperPanel("##painting", kPaintingFrame, kFrameWidth, sprite,
                       OnTop(game::Screen::Painting))) {
     const float k = PaperScale(kPaintingFrame);
     Title(ui.title, menu->title.text);

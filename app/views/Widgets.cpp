@@ -1,10 +1,12 @@
 #include "app/views/Widgets.h"
 
+#include <SDL.h>
 #include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "app/SpriteCache.h"
 #include "app/views/Focus.h"
 
 namespace app::views {
@@ -57,16 +59,37 @@ bool BeginPanel(const char* id, float width, bool dim, bool topmost) {
 
 void EndPanel() { ImGui::End(); }
 
-bool BeginPaperPanel(const char* id, const Paper& paper, float width, ImTextureID art, bool topmost) {
+namespace {
+// The art at the largest scale it is rasterised at within `w` x `h`, which become
+// its own size. Where that would shrink the panel by more than a few percent (its
+// writing might no longer fit), the art is stretched to `w` x `h` instead.
+ImTextureID FittedArt(const SpriteLookup& sprite, const Paper& paper, float& w, float& h) {
+  constexpr float kMostShrunk = 0.98f;
+  constexpr float native = SpriteCache::kNativePixelsPerUnit, step = SpriteCache::kInterfaceStep;
+  const float fitted = paper.width * std::floor(w / paper.width * native / step) * step / native;
+  ImTextureID art = sprite(paper.sprite, fitted >= w * kMostShrunk ? fitted : w);
+  int artW = 0, artH = 0;
+  if (art && SDL_QueryTexture(static_cast<SDL_Texture*>(art), nullptr, nullptr, &artW, &artH) == 0 &&
+      artW <= w + 0.5f && artH <= h + 0.5f && artW >= w * kMostShrunk) {
+    w = static_cast<float>(artW);
+    h = static_cast<float>(artH);
+  }
+  return art;
+}
+}  // namespace
+
+bool BeginPaperPanel(const char* id, const Paper& paper, float width, const SpriteLookup& sprite, bool topmost) {
   const ImVec2 display = ImGui::GetIO().DisplaySize;
   ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), display, IM_COL32(20, 16, 12, 120));
   // As large as asked, but within the room below the HUD: the art keeps its shape.
   const float margin = 10, top = reservedTop + margin, room = std::max(display.y - top - margin, 1.0f);
   float w = std::min(width * Scale(), display.x - 2 * margin);
   w = std::min(w, room * paper.width / paper.height);
+  float h = paper.height * w / paper.width;
+  const ImTextureID art = FittedArt(sprite, paper, w, h);
   const float k = w / paper.width;
   ImGui::SetNextWindowPos(ImVec2(display.x / 2, top + room / 2), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-  ImGui::SetNextWindowSize(ImVec2(w, paper.height * k), ImGuiCond_Always);
+  ImGui::SetNextWindowSize(ImVec2(w, h), ImGuiCond_Always);
   // The window's own padding keeps the writing off the margins and above the art's lower ornaments.
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(paper.left * k, (paper.height - paper.bottom) * k));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
@@ -91,7 +114,12 @@ void PaperHeading(ImFont* font, const std::string& text, const Paper& paper, flo
   const float k = PaperScale(paper);
   ImGui::SetCursorPosX(titleLeft * k);
   ImGui::PushFont(font);
+  // The title line ends as far from the right edge as it begins from the left:
+  // a heading longer than that is written smaller, off the paper's seal.
+  const float room = (paper.width - 2 * titleLeft) * k, width = ImGui::CalcTextSize(text.c_str()).x;
+  if (width > room) ImGui::SetWindowFontScale(room / width);
   ImGui::TextUnformatted(text.c_str());
+  ImGui::SetWindowFontScale(1);
   ImGui::PopFont();
   ImGui::SetCursorPosY(std::max(ImGui::GetCursorPosY(), bodyTop * k));
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/views/Views.h"
 #include "engine/Widgets.h"
 
 namespace app::views {
@@ -42,7 +43,11 @@ inline constexpr Paper kCard{"card_frame", 360, 480, 32, 30, 452};
 inline constexpr Paper kBoard{"board_frame", 480, 300, 36, 72, 262};
 inline constexpr Paper kReport{"report_frame", 480, 360, 30, 22, 326};
 inline constexpr Paper kAnnouncement{"end_message", 480, 300, 44, 76, 268};
-bool BeginPaperPanel(const char* id, const Paper& paper, float width, ImTextureID art, bool topmost = false);
+// The art is drawn at the largest size it is rasterised at that fits the room,
+// pixel for pixel: a scaled copy costs the software renderer many times more,
+// and a panel that a soldier walks under is then drawn again only where he walks.
+bool BeginPaperPanel(const char* id, const Paper& paper, float width, const SpriteLookup& sprite,
+                     bool topmost = false);
 void EndPaperPanel();
 // The art's pixels to the panel's: multiply by this.
 float PaperScale(const Paper& paper);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/map/Hex.h"
 #include "game/map/Map.h"
+#include "game/ui/IndicatorUI.h"
+#include "game/ui/OfferUI.h"
+#include "game/units/Unit.h"
 #include "support/LevelFixture.h"
 
 namespace {
@@ -18,7 +22,7 @@ struct KeptFrame : testing_support::LevelFixture, chronicle_tests::DrawnLevel {
   KeptFrame() : DrawnLevel(640, 360, 1.0f) {}
   void SetUp() override {
     LoadLevel();
-    auto* player = runtime().scene().CreateObject("Automatic player").AddComponent<game::AutoPlayer>(
+    player = runtime().scene().CreateObject("Automatic player").AddComponent<game::AutoPlayer>(
         game::AutoplayMode::Random, 77);
     player->moveSoldiers = true;
     Run(20);  // cards come and go, soldiers are on their way
@@ -45,6 +49,7 @@ struct KeptFrame : testing_support::LevelFixture, chronicle_tests::DrawnLevel {
            std::to_string(first / width);
   }
   engine::Camera* Camera() { return runtime().FindObjectOfType<engine::Camera>(); }
+  game::AutoPlayer* player = nullptr;
 };
 
 // Each frame drawn from what was kept is compared with the same frame drawn whole,
@@ -93,6 +98,66 @@ TEST_F(KeptFrame, LooksTheSameAsTheFrameDrawnWholeWhateverChanges) {
   }
   // The map stood still between those moments: it was not drawn again every frame.
   EXPECT_LT(frame_->world().mapRedraws() - redrawsAtStart, 60 / 4) << mapRedrawsExpected << " moments";
+}
+
+// A soldier led under the windows (the HUD strip's edge and figures, the card's
+// art and writing), a HUD figure that changes its width, the card put away and
+// brought back: each kept frame equals the frame drawn whole, and a soldier under
+// the card draws again only a part of it, not the whole card.
+TEST_F(KeptFrame, ASoldierUnderTheWindowsIsDrawnAgainOnlyWhereHeWalks) {
+  player->answerAfter = 1e9;  // the card stays up until the test puts it away
+  auto* offers = game::OfferUI::instance();
+  ASSERT_NE(offers, nullptr);
+  for (int i = 0; i < 3000 && !offers->offerMenu.shown; ++i) runtime().Step(1.0 / 30.0);
+  ASSERT_TRUE(offers->offerMenu.shown);
+  const auto units = runtime().FindObjectsOfType<game::Unit>();
+  ASSERT_FALSE(units.empty());
+  engine::GameObject& soldier = units.front()->gameObject();
+  Picture(true);
+  const ImGuiWindow* card = Shown("##offer");
+  const ImGuiWindow* hud = Shown("##hud");
+  ASSERT_TRUE(card && hud);
+  const ImVec2 cardAt = card->Pos, cardSize = card->Size, hudAt = hud->Pos, hudSize = hud->Size;
+  // Along the strip's lower edge, then down through the card from corner to corner.
+  auto walk = [&](int frame) -> ImVec2 {
+    if (frame <= 10) return {hudAt.x + hudSize.x * frame / 10, hudAt.y + hudSize.y};
+    const float t = (frame - 10) / 20.0f;
+    return {cardAt.x + cardSize.x * t, cardAt.y + cardSize.y * t};
+  };
+  std::vector<long> underTheCard;
+  for (int frame = 1; frame <= 40; ++frame) {
+    std::string what = "the soldier walks under the windows";
+    const bool windowsChange = frame == 32 || frame == 34 || frame == 37;
+    if (frame == 32) {
+      what = "a HUD figure grows wider";
+      game::IndicatorUI::instance()->rating.text += "000";
+    }
+    if (frame == 34) {
+      what = "the card is put away";
+      offers->ClickHideOffer();
+    }
+    if (frame == 37) {
+      what = "the card comes back";
+      offers->ClickShowHiddenOffer();
+    }
+    runtime().Step(1.0 / 30.0);
+    const ImVec2 at = walk(std::min(frame, 30));
+    const engine::Vec2 world = frame_->world().view().ToWorld({at.x, at.y});
+    const engine::Vec3 from = soldier.WorldPosition();
+    soldier.transform.localPosition.x += world.x - from.x;
+    soldier.transform.localPosition.y += world.y - from.y;
+    ASSERT_NEAR(soldier.WorldPosition().x, world.x, 1e-3) << "the soldier is not where he was led";
+    // A window takes its new size a frame after its contents: the kept frame is
+    // compared once the interface has settled, so both pictures show the same one.
+    if (windowsChange) Picture(true);
+    const auto kept = Picture(true);
+    if (frame > 12 && frame < 30) underTheCard.push_back(frame_->redrawnPixels());
+    const auto whole = Picture(false);
+    ASSERT_EQ(Difference(kept, whole, width_), "") << "frame " << frame << ", " << what;
+  }
+  std::sort(underTheCard.begin(), underTheCard.end());
+  EXPECT_LT(underTheCard[underTheCard.size() / 2], static_cast<long>(cardSize.x * cardSize.y * 3 / 4))
+      << "a soldier under the card has the whole card drawn again";
 }
 
 }  // namespace
