@@ -27,7 +27,7 @@
 
 using namespace game;
 
-namespace {
+namespace captain_test {
 
 using R = CaptainReactions;
 constexpr int kWavePainting = 4;

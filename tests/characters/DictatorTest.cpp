@@ -19,7 +19,7 @@
 
 using namespace game;
 
-namespace {
+namespace dictator_test {
 
 using R = DictatorReactions;
 int Id(R r) { return static_cast<int>(r); }

@@ -19,7 +19,7 @@
 
 using namespace game;
 
-namespace {
+namespace doctor_test {
 
 using R = DoctorReactions;
 

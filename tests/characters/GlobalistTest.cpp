@@ -20,7 +20,7 @@
 
 using namespace game;
 
-namespace {
+namespace globalist_test {
 
 using R = GlobalistReactions;
 int N(R r) { return static_cast<int>(r); }

@@ -9,7 +9,7 @@
 
 using namespace game;
 
-namespace {
+namespace journalist_test {
 
 using R = JournalistReactions;
 

@@ -11,7 +11,7 @@
 
 using namespace game;
 
-namespace {
+namespace omega_test {
 
 using R = OmegaReactions;
 constexpr int N(R r) { return static_cast<int>(r); }

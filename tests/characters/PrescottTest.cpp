@@ -25,7 +25,7 @@
 
 using namespace game;
 
-namespace {
+namespace prescott_test {
 
 using R = PrescottReactions;
 int Id(R r) { return static_cast<int>(r); }

@@ -23,7 +23,7 @@
 
 using namespace game;
 
-namespace {
+namespace urbanist_test {
 
 using R = UrbanistReactions;
 constexpr int kPenroseResearch = static_cast<int>(PenroseReactions::SolarPanelResearch);

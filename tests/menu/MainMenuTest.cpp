@@ -14,7 +14,7 @@
 #include "game/ui/Zentraviapedia.h"
 #include "menu/MenuFixture.h"
 
-namespace {
+namespace main_menu_test {
 
 using game::MainScene;
 using game::MenuPanel;

@@ -20,7 +20,7 @@
 #include "map/MapTestSupport.h"
 #include "support/LevelFixture.h"
 
-namespace {
+namespace politics_menu_test {
 
 using game::PoliticsMenu;
 

@@ -10,7 +10,7 @@
 #include "game/chronicle/Notes.h"
 #include "ui/CardLevel.h"
 
-namespace {
+namespace notepad_view_test {
 
 std::string Repeat(const std::string& piece, int times) {
   std::string text;
