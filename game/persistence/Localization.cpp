@@ -1,6 +1,7 @@
 #include "game/persistence/Localization.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/Display.h"
 #include "engine/Log.h"
@@ -11,11 +12,11 @@ namespace game {
 
 namespace {
 
-std::string Trim(const std::string& s) {
+std::string Trim(std::string_view s) {
   const char* space = " \t\r\n\v\f";
   const size_t first = s.find_first_not_of(space);
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(space) - first + 1);
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(space) - first + 1));
 }
 
 std::string WithLineBreaks(std::string text) {
@@ -73,26 +74,25 @@ std::string Localization::GetArticle(const std::string& key) {
 }
 
 void Localization::ParseTable(const std::string& text, StringTable& dictionary) {
+  const std::string_view all = text;
   size_t at = 0;
-  while (at < text.size()) {
-    // Line ends: "\r\n", "\n\r" and "\n", tried in that order.
-    size_t end = at, skip = 0;
-    for (; end < text.size(); ++end) {
-      if (text.compare(end, 2, "\r\n") == 0 || text.compare(end, 2, "\n\r") == 0) {
-        skip = 2;
-        break;
-      }
-      if (text[end] == '\n') {
-        skip = 1;
-        break;
-      }
+  while (at < all.size()) {
+    // Line ends: "\r\n", "\n\r" and "\n", the first of them that starts; a lone
+    // "\r" belongs to its line. One look for the next "\n" finds each of them.
+    size_t end = all.find('\n', at), next = all.size();
+    if (end == std::string_view::npos) {
+      end = all.size();
+    } else {
+      next = end + 1;
+      if (end > at && all[end - 1] == '\r')
+        --end;
+      else if (next < all.size() && all[next] == '\r')
+        ++next;
     }
-    const std::string line = text.substr(at, end - at);
-    at = end + skip;
-    if (skip == 0) at = text.size();
-    if (line.empty()) continue;
+    const std::string_view line = all.substr(at, end - at);
+    at = next;
     const size_t cut = line.find_first_of("\t=");
-    if (cut == std::string::npos) continue;
+    if (cut == std::string_view::npos) continue;
     const std::string key = Trim(line.substr(0, cut));
     if (!dictionary.emplace(key, Trim(line.substr(cut + 1))).second)
       engine::Log::Warning("String table repeats the key " + key + "; the first value stays");

@@ -30,6 +30,24 @@ TEST(StringTable, LinesSplitAtTheFirstTabOrEqualsAndAreTrimmed) {
   EXPECT_EQ(table, expected);
 }
 
+TEST(StringTable, EachLineEndEndsOneLineAndALoneCarriageReturnStaysInItsLine) {
+  const struct {
+    const char* text;
+    StringTable expected;
+  } cases[] = {
+      {"a = x\ry\nb = z", {{"a", "x\ry"}, {"b", "z"}}},
+      {"a = 1\n\rb = 2\r\n\rc = 3\n\n\rd = 4", {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}},
+      {"\r\r\ra\r=\r1\r\r\n\n\r\r\nb=2", {{"a", "1"}, {"b", "2"}}},
+      {"a\r\nb = 1\n\r= 2\n", {{"b", "1"}, {"", "2"}}},
+      {"\n\r\r\n\n", {}},
+  };
+  for (const auto& c : cases) {
+    StringTable table;
+    Localization::ParseTable(c.text, table);
+    EXPECT_EQ(table, c.expected) << testing::PrintToString(std::string(c.text));
+  }
+}
+
 TEST(StringTable, ARepeatedKeyKeepsTheFirstValueAndSaysSo) {
   testing_support::LogCapture log;
   StringTable table;
