@@ -21,6 +21,7 @@ int RunHeadless(const Options& asked, const Paths& paths, std::ostream& out, dou
   }
   GameRuntime game(options, paths, /*interactive=*/false);
   engine::Runtime& runtime = *game.runtime;
+  runtime.drawn = false;
   const double frame = engine::FixedStep::kTick;
 
   runtime.LoadSceneNow(game::SceneLoader::LOADING);
@@ -41,7 +42,7 @@ int RunHeadless(const Options& asked, const Paths& paths, std::ostream& out, dou
   const double start = runtime.time.unscaledTime;
   while (runtime.time.unscaledTime - start < options.seconds - 1e-9) {
     runtime.Step(frame);
-    if (game::DayReport::Ending() != "running") break;
+    if (game::DayReport::IsOver()) break;
   }
   if (secondsRun) *secondsRun = runtime.time.unscaledTime - start;
   out << game::DayReport::Summary(seed).dump() << "\n";

@@ -12,6 +12,8 @@ void SpriteAnimation::Play(std::vector<std::string> newFrames, bool looped) {
 }
 
 void SpriteAnimation::Update() {
+  // Unseen frames need not turn: the base Update tells the scene to stop asking.
+  if (!Runtime::Current().drawn) return Component::Update();
   if (frames.empty()) return;
   clock_ += Runtime::Current().time.deltaTime;
   size_t index = static_cast<size_t>(clock_ * framesPerSecond);

@@ -43,7 +43,7 @@ Scheduler::~Scheduler() {
 }
 
 RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
-  Entry entry{nextId_++, owner, routine.Release()};
+  Entry entry{nextId_++, owner, routine.Release(), false, false, {}};
   entries_.push_back(entry);
   Run(entries_.size() - 1);
   return {entry.id};
@@ -60,6 +60,7 @@ void Scheduler::Run(size_t index) {
   if (at < 0) return;
   Entry& e = entries_[static_cast<size_t>(at)];
   e.resuming = false;
+  if (!h.done()) e.wait = h.promise().wait;
   if (e.dead || h.done()) {
     e.dead = false;
     Kill(static_cast<size_t>(at));
@@ -78,9 +79,9 @@ void Scheduler::Kill(size_t index) {
 }
 
 long Scheduler::Find(uint64_t id) const {
-  for (size_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].id == id) return static_cast<long>(i);
-  return -1;
+  const auto it =
+      std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, uint64_t wanted) { return e.id < wanted; });
+  return it != entries_.end() && it->id == id ? static_cast<long>(it - entries_.begin()) : -1;
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
@@ -138,20 +139,22 @@ void Scheduler::Resume(const Time& time) {
   // Routines due in one frame resume in the order their waits ran out, as they
   // would at any frame rate; equal deadlines keep the order they were started
   // in. Routines started during this pass wait for the next frame.
-  struct Due {
-    long long ago;  // nanoseconds before the end of the frame
-    size_t index;
-  };
-  std::vector<Due> due;
+  // The list is taken out while the pass runs, so that nothing a routine does can
+  // disturb the one being read; its room is kept for the next frame.
+  std::vector<Due> due = std::move(due_);
+  due.clear();
   for (size_t i = 0; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
-    if (e.dead || e.resuming || !IsDue(e.h.promise().wait, time)) continue;
-    due.push_back({std::llround(DueFor(e.h.promise().wait, time) * 1e9), i});
+    if (e.dead || e.resuming || !IsDue(e.wait, time)) continue;
+    due.push_back({std::llround(DueFor(e.wait, time) * 1e9), i});
   }
-  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.ago > b.ago; });
+  // Ties keep the order of the list, as a stable sort would, without its buffer.
+  std::sort(due.begin(), due.end(),
+            [](const Due& a, const Due& b) { return a.ago != b.ago ? a.ago > b.ago : a.index < b.index; });
   // Entries are only appended or marked during the pass, so indices hold.
   for (const Due& d : due)
     if (!entries_[d.index].dead) Run(d.index);
+  due_ = std::move(due);
   std::erase_if(entries_, [](const Entry& e) { return e.dead && !e.resuming; });
 }
 

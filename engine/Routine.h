@@ -100,6 +100,10 @@ class Scheduler {
     Routine::Handle h;
     bool dead = false;
     bool resuming = false;
+    // What the routine last waited on, copied from its frame as it suspended: a
+    // routine sets its wait only while it runs, and a frame's look at every
+    // waiting routine then reads the list alone.
+    Wait wait;
   };
   static bool IsDue(const Wait& wait, const Time& time);
   static double DueFor(const Wait& wait, const Time& time);
@@ -107,8 +111,15 @@ class Scheduler {
   void Kill(size_t index);
   long Find(uint64_t id) const;
 
+  // In the order started, which is the order of their ids: entries are only
+  // appended, and removed without reordering the rest.
   std::vector<Entry> entries_;
   uint64_t nextId_ = 1;
+  struct Due {
+    long long ago;  // nanoseconds before the end of the frame
+    size_t index;
+  };
+  std::vector<Due> due_;  // a frame's own, kept for its room
 };
 
 }  // namespace engine

@@ -72,10 +72,15 @@ void Runtime::DontDestroyOnLoad(GameObject& object) {
 const std::vector<Runtime::Listed>& Runtime::Everything() {
   if (everythingValid_ && everythingVersion_ == structureVersion_) return everything_;
   everything_.clear();
+  for (auto& ofClass : byClass_) ofClass.clear();
   for (Scene* s : {current_.get(), persistent_.get()})
     for (auto& o : s->objects_) {
       if (o->destroyed_) continue;
-      for (auto& c : o->components_) everything_.push_back({c.get(), o.get()});
+      for (auto& c : o->components_) {
+        if (c->class_ >= byClass_.size()) byClass_.resize(c->class_ + 1);
+        byClass_[c->class_].push_back(static_cast<uint32_t>(everything_.size()));
+        everything_.push_back({c.get(), o.get()});
+      }
     }
   everythingVersion_ = structureVersion_;
   everythingValid_ = true;

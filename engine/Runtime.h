@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +52,9 @@ class Runtime {
   Templates templates;
   Platform platform;
   Input input;  // the player's hands this frame, filled by the program
+  // False where nothing ever draws the scenes (a headless reign): what serves
+  // the eye alone, a picture's frames or a figure's stroll, need not move.
+  bool drawn = true;
   std::string persistentDataPath;
 
   using SceneBuilder = std::function<void(Scene&)>;
@@ -95,6 +100,8 @@ class Runtime {
 
   // Searches by type are remembered until the scenes change shape: the game asks
   // for its controllers every frame, and a level holds thousands of components.
+  // A search reads only the components of the classes that are a T, not the
+  // whole level, so the shape changing costs little even as many types are asked.
   template <class T>
   const std::vector<void*>& Found(bool includeInactive) {
     const size_t at = SearchSlot<T>() * 2 + (includeInactive ? 1 : 0);
@@ -102,25 +109,37 @@ class Runtime {
     FoundEntry& entry = found_[at];
     if (entry.version != structureVersion_ || !entry.valid) {
       entry.objects.clear();
-      for (const Listed& listed : Everything())
-        if (T* found = As<T>(listed.component); found && (includeInactive || listed.object->activeInHierarchy()))
-          entry.objects.push_back(found);
+      const std::vector<Listed>& all = Everything();
+      positions_.clear();
+      size_t classes = 0;
+      for (const std::vector<uint32_t>& ofClass : byClass_)
+        if (!ofClass.empty() && As<T>(all[ofClass.front()].component)) {
+          positions_.insert(positions_.end(), ofClass.begin(), ofClass.end());
+          ++classes;
+        }
+      // Each class lists its components in scene order; several are merged into it.
+      if (classes > 1) std::sort(positions_.begin(), positions_.end());
+      for (const uint32_t position : positions_)
+        if (const Listed& listed = all[position]; includeInactive || listed.object->activeInHierarchy())
+          entry.objects.push_back(As<T>(listed.component));
       entry.version = structureVersion_;
       entry.valid = true;
     }
     return entry.objects;
   }
   // Every component of the level's scene and then of the persistent one, in
-  // scene order, destroyed objects left out: listed once per shape of the
-  // scenes and read by the searches for every type. Whether an object is
-  // active is asked at each search (an object being hidden is still active
-  // while its components hear of it).
+  // scene order, destroyed objects left out, and where each class's components
+  // stand in that list: listed once per shape of the scenes and read by the
+  // searches for every type. Whether an object is active is asked at each
+  // search (an object being hidden is still active while its components hear of it).
   struct Listed {
     Component* component;
     GameObject* object;
   };
   const std::vector<Listed>& Everything();
   std::vector<Listed> everything_;
+  std::vector<std::vector<uint32_t>> byClass_;  // by the number of the class
+  std::vector<uint32_t> positions_;             // a search's own, kept for its room
   uint64_t everythingVersion_ = 0;
   bool everythingValid_ = false;
   // Each type searched for gets a number of its own, the same in every runtime,

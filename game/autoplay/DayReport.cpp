@@ -82,12 +82,16 @@ nlohmann::ordered_json DayReport::Day() {
   return line;
 }
 
-std::string DayReport::Ending() {
+bool DayReport::IsOver() {
   // A reign is over once its end is on screen: an ending decided but still waiting on
   // its card is play going on.
   auto* finish = FinishMenu::instance();
   auto* ui = LevelUI::instance();
-  if (!(finish && finish->loseMenu.shown) && !(ui && ui->endMessage.shown)) return "running";
+  return (finish && finish->loseMenu.shown) || (ui && ui->endMessage.shown);
+}
+
+std::string DayReport::Ending() {
+  if (!IsOver()) return "running";
   if (auto* endings = EndingsLevelUI::instance(); endings && endings->reached) return ToString(*endings->reached);
   return "finished";
 }

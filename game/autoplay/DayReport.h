@@ -10,6 +10,8 @@ struct DayReport {
   static nlohmann::ordered_json Summary(unsigned long long seed);
   // The name of the ending the reign reached, "finished" or "running".
   static std::string Ending();
+  // Whether the reign's end is on screen, asked every frame of a headless run.
+  static bool IsOver();
 };
 
 }  // namespace game

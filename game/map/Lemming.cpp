@@ -25,6 +25,10 @@ void Lemming::SetNewTarget() {
 }
 
 void Lemming::Update() {
+  // A stroll no one sees moves nothing in the realm: the figure stays where it was
+  // put, and the scene stops asking it (its chance is the cosmetic one, read by
+  // nothing but looks).
+  if (!engine::Runtime::Current().drawn) return Component::Update();
   if (!doMove) return;
   const float dt = static_cast<float>(engine::Runtime::Current().time.deltaTime);
   auto& position = gameObject().transform.localPosition;

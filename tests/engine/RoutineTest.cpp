@@ -48,6 +48,12 @@ class Recorder : public Component {
     co_await WaitForSeconds{1};
     steps.push_back("after-destroy");
   }
+  Routine TwoWaits() {
+    co_await WaitForSeconds{0.3};
+    steps.push_back("first");
+    co_await WaitForSeconds{0.5};
+    steps.push_back("second");
+  }
   RoutineHandle self;
 };
 
@@ -133,6 +139,40 @@ TEST_F(RoutineTest, StoppedRoutinesNeverResume) {
   EXPECT_FALSE(t.runtime.scheduler.IsRunning(h));
   Frames(10);
   EXPECT_EQ(r->steps, (std::vector<std::string>{"a:begin"}));
+}
+
+// Each wait of a routine counts from where the last one ended, however long the
+// one before it was.
+TEST_F(RoutineTest, ASecondWaitHoldsForItsOwnLength) {
+  r->StartRoutine(r->TwoWaits());
+  Frames(2);
+  EXPECT_TRUE(steps.empty());
+  Frames(1);
+  EXPECT_EQ(steps, (std::vector<std::string>{"first"}));
+  Frames(4);
+  EXPECT_EQ(steps, (std::vector<std::string>{"first"}));
+  Frames(1);
+  EXPECT_EQ(steps, (std::vector<std::string>{"first", "second"}));
+}
+
+// Handles keep naming their own routines while routines started before them end
+// and leave the list.
+TEST_F(RoutineTest, AHandleFindsItsRoutineAfterOlderOnesEnded) {
+  std::vector<RoutineHandle> handles;
+  for (int i = 0; i < 10; ++i) handles.push_back(r->StartRoutine(r->GameWait(0.1 * (i + 1) + 0.05, std::to_string(i))));
+  Frames(4);  // 0, 1 and 2 are over
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(t.runtime.scheduler.IsRunning(handles[i]), i > 2) << i;
+  r->StopRoutine(handles[5]);
+  r->StopRoutine(handles[7]);
+  r->StopRoutine(handles[1]);  // long over: stops nothing else
+  EXPECT_TRUE(t.runtime.scheduler.IsRunning(handles[6]));
+  EXPECT_FALSE(t.runtime.scheduler.IsRunning(handles[7]));
+  Frames(10);
+  std::vector<std::string> ended;
+  for (const std::string& step : steps)
+    if (step.ends_with(":end")) ended.push_back(step);
+  EXPECT_EQ(ended, (std::vector<std::string>{"0:end", "1:end", "2:end", "3:end", "4:end", "6:end", "8:end", "9:end"}));
+  EXPECT_EQ(t.runtime.scheduler.Count(), 0u);
 }
 
 TEST_F(RoutineTest, ARoutineMayStopItself) {

@@ -39,6 +39,31 @@ TEST(Replay, AWindowAtAnyFrameRatePlaysTheReignOfTheHeadlessRun) {
   }
 }
 
+// A headless reign draws nothing, so its pictures keep their frame and its little
+// people stand where they were put; the reign itself must not notice. Played to
+// its end, every automatic player, marching or not.
+TEST(Replay, AReignNothingDrawsPlaysAsTheDrawnOne) {
+  struct Reign {
+    uint64_t seed;
+    const char* autoplay;
+    bool marching;
+  };
+  for (const Reign& reign : {Reign{4, "random", false}, Reign{8, "accept", true}, Reign{15, "decline", true},
+                             Reign{16, "random", true}}) {
+    std::vector<std::string> played[2];
+    for (const bool drawn : {true, false}) {
+      TestRuntime t(reign.seed);
+      game::RegisterGame(t.runtime);
+      t.runtime.drawn = drawn;
+      played[drawn] = PlayReign(t.runtime, reign.seed, 86400, {engine::FixedStep::kTick}, reign.autoplay, reign.marching);
+    }
+    ASSERT_GT(played[true].size(), 3u) << reign.seed;
+    EXPECT_NE(played[true].back(), "running") << reign.seed << ": the reign should reach its end";
+    EXPECT_TRUE(played[false] == played[true])
+        << "seed " << reign.seed << ", " << reign.autoplay << ": " << FirstDifference(played[false], played[true]);
+  }
+}
+
 TEST(Replay, ASecondLevelPlaysItsSeedAsAFreshProgramDoes) {
   for (const Road& road : kRoads) {
     std::vector<std::string> again;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "game/map/Aerostat.h"
 #include "game/map/Lemming.h"
@@ -191,6 +192,35 @@ TEST_F(Ambient, ALemmingWithASingleHexPausesThereAgainAndAgain) {
   const engine::Vec3 home = At(2, 1)->Position();
   EXPECT_NEAR(lemming->target.x, home.x, 1e-5);
   EXPECT_NEAR(lemming->target.y, home.y, 1e-5);
+}
+
+// Where nothing draws the realm (a headless reign) a figure's stroll and its
+// picture's frames serve no one: it stays where it was put, as it was put.
+TEST_F(Ambient, ALemmingWalksAndChangesItsPictureOnlyWhereSomethingDrawsIt) {
+  Grid(std::vector<std::string>(3, "UUUUU"));
+  for (const bool drawn : {true, false}) {
+    SCOPED_TRACE(drawn ? "drawn" : "not drawn");
+    t.runtime.drawn = drawn;
+    auto* lemming = t.runtime.templates.Instantiate(*scene, "Lemming_Utopia")->GetComponent<game::Lemming>();
+    lemming->state = utopia;
+    const engine::Vec3 put{9, 9, 0};
+    lemming->gameObject().transform.localPosition = put;
+    auto* picture = lemming->gameObject().GetComponent<engine::SpriteRenderer>();
+    const engine::Random rules = t.runtime.random;
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 90; ++frame) {
+      t.runtime.Step(1.0 / 30.0);
+      shown.insert(picture->sprite);
+    }
+    const engine::Vec3 now = lemming->gameObject().transform.localPosition;
+    const bool moved = now.x != put.x || now.y != put.y;
+    EXPECT_EQ(moved, drawn);
+    EXPECT_EQ(shown.size(), drawn ? 2u : 1u);
+    // Either way the figure left the rules' chance alone.
+    engine::Random untouched = rules;
+    EXPECT_EQ(t.runtime.random.NextU64(), untouched.NextU64());
+    scene->Destroy(lemming->gameObject());
+  }
 }
 
 TEST_F(Ambient, SpawnersPutOutADecorationThreeTimesInFour) {

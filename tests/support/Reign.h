@@ -17,7 +17,8 @@ namespace testing_support {
 // in turn), which the runtime's fixed step turns into ticks as the window does.
 // Answers the day lines and, last, how the reign ended.
 inline std::vector<std::string> PlayReign(engine::Runtime& runtime, uint64_t seed, double seconds,
-                                          const std::vector<double>& frames, const std::string& autoplay = "random") {
+                                          const std::vector<double>& frames, const std::string& autoplay = "random",
+                                          bool moveSoldiers = false) {
   // Owned with the callback too: the level may tick on after this returns.
   auto lines = std::make_shared<std::vector<std::string>>();
   engine::FixedStep step;
@@ -32,7 +33,8 @@ inline std::vector<std::string> PlayReign(engine::Runtime& runtime, uint64_t see
   playUntil([&] { return runtime.scene().name() == game::SceneLoader::LEVEL; });
   runtime.scene()
       .CreateObject("Automatic player")
-      .AddComponent<game::AutoPlayer>(game::ParseAutoplayMode(autoplay), seed);
+      .AddComponent<game::AutoPlayer>(game::ParseAutoplayMode(autoplay), seed)
+      ->moveSoldiers = moveSoldiers;
   game::Date::Instance()->OnDayTicked.push_back([lines] { lines->push_back(game::DayReport::Day().dump()); });
   const uint64_t end = runtime.time.frameCount + std::llround(seconds / engine::FixedStep::kTick);
   playUntil([&] { return runtime.time.frameCount >= end || game::DayReport::Ending() != "running"; });
