@@ -79,8 +79,8 @@ void Scheduler::Kill(size_t index) {
 }
 
 long Scheduler::Find(uint64_t id) const {
-  const auto it =
-      std::lower_bound(entries_.begin(), entries_.end(), id, [](const Entry& e, uint64_t wanted) { return e.id < wanted; });
+  const auto before = [](const Entry& e, uint64_t wanted) { return e.id < wanted; };
+  const auto it = std::lower_bound(entries_.begin(), entries_.end(), id, before);
   return it != entries_.end() && it->id == id ? static_cast<long>(it - entries_.begin()) : -1;
 }
 

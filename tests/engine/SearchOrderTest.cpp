@@ -55,12 +55,14 @@ TEST(SearchOrder, ASearchAnswersInSceneOrderWhicheverClassesAnswerForTheType) {
   };
   for (int step = 0; step < 400; ++step) {
     SCOPED_TRACE(step);
-    GameObject* some = objects.empty() ? nullptr : objects[static_cast<size_t>(chance.Range(0, static_cast<int>(objects.size())))];
+    const int count = static_cast<int>(objects.size());
+    GameObject* some = objects.empty() ? nullptr : objects[static_cast<size_t>(chance.Range(0, count))];
     switch (objects.empty() ? 0 : chance.Range(0, 7)) {
       case 0:
       case 1: {
         GameObject* parent = chance.OneIn(4) ? some : nullptr;
-        GameObject& o = scene.CreateObject("o" + std::to_string(step), parent && !parent->IsDestroyed() ? parent : nullptr);
+        if (parent && parent->IsDestroyed()) parent = nullptr;
+        GameObject& o = scene.CreateObject("o" + std::to_string(step), parent);
         add(o);
         objects.push_back(&o);
         break;

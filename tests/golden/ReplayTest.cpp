@@ -55,7 +55,8 @@ TEST(Replay, AReignNothingDrawsPlaysAsTheDrawnOne) {
       TestRuntime t(reign.seed);
       game::RegisterGame(t.runtime);
       t.runtime.drawn = drawn;
-      played[drawn] = PlayReign(t.runtime, reign.seed, 86400, {engine::FixedStep::kTick}, reign.autoplay, reign.marching);
+      played[drawn] =
+          PlayReign(t.runtime, reign.seed, 86400, {engine::FixedStep::kTick}, reign.autoplay, reign.marching);
     }
     ASSERT_GT(played[true].size(), 3u) << reign.seed;
     EXPECT_NE(played[true].back(), "running") << reign.seed << ": the reign should reach its end";
