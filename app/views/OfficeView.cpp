@@ -37,6 +37,8 @@ constexpr Box kNumber{404, 22, 152, 40};
 constexpr Box kCamera{24, 20, 72, 54};
 constexpr float kShelfTop = 352, kThumbWidth = 72, kThumbHeight = 54, kShelfCentre = 720;
 constexpr float kDeskTop = 440, kDeskButton = 56, kDeskLabel = 512;
+// The most a caption may spread under its button before it reaches the next one's.
+constexpr float kDeskCaption = 180;
 // The report's page, over the desk.
 constexpr Paper kPage{"office_report_page", 480, 600, 48, 40, 540};
 
@@ -72,9 +74,15 @@ bool DeskButton(SpriteLookup& sprite, float k, float x, const char* art, const s
   if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", tooltip.c_str());
   stops.push_back(ImGui::GetItemID());
   if (caption->empty()) return pressed;
-  const float width = ImGui::CalcTextSize(caption->c_str()).x;
+  // On a narrow room (a phone held upright) a caption is written smaller rather than over its neighbour's.
+  float width = ImGui::CalcTextSize(caption->c_str()).x;
+  if (width > kDeskCaption * k) {
+    ImGui::SetWindowFontScale(kDeskCaption * k / width);
+    width = ImGui::CalcTextSize(caption->c_str()).x;
+  }
   ImGui::SetCursorPos(ImVec2((x + shift + kDeskButton / 2) * k - width / 2, kDeskLabel * k));
   ImGui::TextUnformatted(caption->c_str());
+  ImGui::SetWindowFontScale(1);
   return pressed;
 }
 

@@ -14,6 +14,9 @@ import time
 import zlib
 
 
+BLOCKED_TABS = "window.open = function (address) { console.log('tab blocked: ' + address); return null; };"
+
+
 class PageError(RuntimeError):
     pass
 
@@ -44,6 +47,10 @@ class Browser:
         self.session = self.call("Target.attachToTarget", targetId=page["targetId"], flatten=True)["sessionId"]
         for domain in ("Runtime", "Page"):
             self.send(f"{domain}.enable")
+        # A link the page opens would come up in a tab of its own, in front, and a page
+        # behind another gets no frames nor taps: this browser blocks such tabs, as a
+        # popup blocker does, and says in the console where they would have gone.
+        self.send("Page.addScriptToEvaluateOnNewDocument", source=BLOCKED_TABS)
         self.resize(width, height)
 
     def close(self):
