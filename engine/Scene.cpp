@@ -170,21 +170,21 @@ void Scene::UpdateOne(GameObject& o, Component& c) {
 }
 
 template <class Step>
-void Scene::Walk(size_t count, size_t object, size_t component, Step step) {
-  for (size_t i = object; i < count && i < objects_.size(); ++i, component = 0) {
-    GameObject* o = objects_[i].get();
+void Scene::Walk(size_t object, size_t component, Step step) {
+  for (size_t i = object; i < frameCount_; ++i, component = 0) {
+    GameObject* o = FrameObject(i);
     if (o->destroyed_ || !o->activeInHierarchy()) continue;
     for (size_t k = component; k < o->components_.size(); ++k) step(*o, *o->components_[k]);
   }
 }
 
 template <class Step>
-bool Scene::VisitListed(size_t count, Step step) {
+bool Scene::VisitListed(Step step) {
   const uint64_t version = runtime_.structureVersion_;
   for (const Visited& v : visited_) {
     step(*v.o, *v.c);
     if (runtime_.structureVersion_ != version) {
-      Walk(count, v.object, v.component + 1, step);
+      Walk(v.object, v.component + 1, step);
       return false;
     }
   }
@@ -206,13 +206,18 @@ void Scene::ListVisited() {
 }
 
 void Scene::StartAndUpdate() {
-  // Objects made during this frame wait for the next.
-  const size_t count = objects_.size();
+  // The list holds the objects in the order the frame begins with.
   if (!visitedValid_ || visitedVersion_ != runtime_.structureVersion_) ListVisited();
-  if (VisitListed(count, StartOne))
-    VisitListed(count, UpdateOne);
+  walking_ = true;
+  frameCount_ = objects_.size();
+  frameOrderKept_ = false;
+  if (VisitListed(StartOne))
+    VisitListed(UpdateOne);
   else
-    Walk(count, 0, 0, UpdateOne);
+    Walk(0, 0, UpdateOne);
+  walking_ = false;
+  frameOrderKept_ = false;
+  frameOrder_.clear();
 }
 
 void Scene::DestroyDue(double now) {
@@ -275,6 +280,11 @@ void Scene::UnloadAll() {
 }
 
 std::unique_ptr<GameObject> Scene::Take(GameObject& object) {
+  if (walking_ && !frameOrderKept_) {
+    frameOrder_.clear();
+    for (size_t i = 0; i < frameCount_; ++i) frameOrder_.push_back(objects_[i].get());
+    frameOrderKept_ = true;
+  }
   for (auto& o : objects_)
     if (o.get() == &object) {
       auto owned = std::move(o);

@@ -183,14 +183,18 @@ class Scene {
   void StartAndUpdate();
   static void StartOne(GameObject& object, Component& component);
   static void UpdateOne(GameObject& object, Component& component);
-  // Takes `step` through the components of the first `count` objects, from one
-  // object and component on, reading the scene as it stands at every step.
+  // Takes `step` through the components of the frame's objects, from one object
+  // and component on, reading each object as it stands at every step.
   template <class Step>
-  void Walk(size_t count, size_t object, size_t component, Step step);
+  void Walk(size_t object, size_t component, Step step);
+  // The frame's i-th object: the scene's, unless one has left it this frame.
+  GameObject* FrameObject(size_t i) const {
+    return frameOrderKept_ ? frameOrder_[i] : objects_[i].get();
+  }
   // Takes `step` through the listed components; should the scene change shape
   // on the way, walks the rest of it instead and answers false.
   template <class Step>
-  bool VisitListed(size_t count, Step step);
+  bool VisitListed(Step step);
   void ListVisited();
   void DestroyDue(double now);
   void FlushDestroyed();
@@ -222,6 +226,15 @@ class Scene {
   std::vector<Visited> visited_;
   uint64_t visitedVersion_ = 0;
   bool visitedValid_ = false;
+
+  // A frame starts and updates the objects the scene had when it began, in that
+  // order; those made during it wait for the next. An object that leaves for the
+  // kept scene mid-frame would shift the ones after it, so the frame then walks
+  // the order it began with, the leaver still in its place.
+  bool walking_ = false;
+  size_t frameCount_ = 0;
+  std::vector<GameObject*> frameOrder_;
+  bool frameOrderKept_ = false;
 };
 
 }  // namespace engine

@@ -159,17 +159,17 @@ TEST(AudioPlayers, OneCallBringsBothPlayersOnceForEveryScene) {
   audio_tests::AudioRuntime r;
   for (const char* name : {"LoadingScreen", "Start", "map"})
     r.runtime().RegisterScene(name, [](engine::Scene& scene) { game::AddAudioPlayers(scene); });
+  // One frame: the effects player leaves for the kept scene as it starts, and the
+  // music player made after it starts in the same frame all the same.
   r.runtime().LoadSceneNow("LoadingScreen");
-  // Two frames: the effects player leaves for the kept scene as it starts, and the
-  // music player made after it may start one frame later.
-  r.Frames(2);
+  r.Frames(1);
   auto* effects = r.runtime().FindObjectOfType<LevelAudio>();
   auto* music = r.runtime().FindObjectOfType<game::Music>();
   ASSERT_NE(effects, nullptr);
   ASSERT_NE(music, nullptr);
   for (const char* name : {"Start", "map", "Start"}) {
     r.runtime().LoadSceneNow(name);
-    r.Frames(2);
+    r.Frames(1);
     EXPECT_EQ(r.runtime().FindObjectsOfType<LevelAudio>(), std::vector<LevelAudio*>{effects}) << name;
     EXPECT_EQ(r.runtime().FindObjectsOfType<game::Music>(), std::vector<game::Music*>{music}) << name;
   }

@@ -48,10 +48,31 @@ struct Idle : Component {
 
 struct Case {
   const char* what;
-  // Builds objects A and B (in that order, idle ones around them) and scripts them.
+  // Scripts objects A and B (in that order, see Play) and may add more.
   std::function<void(Scene&, Scripted& a, Scripted& b, Log&)> script;
   Log expected;  // three frames
 };
+
+enum class Between { Idle, Nothing };
+
+// Plays each case for three frames: an idle object, A, an idle one unless A and B
+// stand side by side, B, and an idle one after them when there is one between.
+void Play(const std::vector<Case>& cases, Between between) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Log log;
+    TestRuntime t;
+    Scene& scene = t.Empty();
+    scene.CreateObject("idle before").AddComponent<Idle>();
+    auto* a = scene.CreateObject("A").AddComponent<Scripted>("A", &log);
+    if (between == Between::Idle) scene.CreateObject("idle between").AddComponent<Idle>();
+    auto* b = scene.CreateObject("B").AddComponent<Scripted>("B", &log);
+    if (between == Between::Idle) scene.CreateObject("idle after").AddComponent<Idle>();
+    c.script(scene, *a, *b, log);
+    t.runtime.Run(3 * FixedStep::kTick);
+    EXPECT_EQ(log, c.expected);
+  }
+}
 
 TEST(FrameVisit, StartsAndUpdatesAsAWalkThroughTheWholeSceneWouldWhateverAFrameChanges) {
   const std::vector<Case> cases = {
@@ -99,20 +120,43 @@ TEST(FrameVisit, StartsAndUpdatesAsAWalkThroughTheWholeSceneWouldWhateverAFrameC
        },
        {"A:start", "A:update", "A:update", "B:start", "A:update", "B:update"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Log log;
-    TestRuntime t;
-    Scene& scene = t.Empty();
-    scene.CreateObject("idle before").AddComponent<Idle>();
-    auto* a = scene.CreateObject("A").AddComponent<Scripted>("A", &log);
-    scene.CreateObject("idle between").AddComponent<Idle>();
-    auto* b = scene.CreateObject("B").AddComponent<Scripted>("B", &log);
-    scene.CreateObject("idle after").AddComponent<Idle>();
-    c.script(scene, *a, *b, log);
-    t.runtime.Run(3 * FixedStep::kTick);
-    EXPECT_EQ(log, c.expected);
-  }
+  Play(cases, Between::Idle);
+}
+
+TEST(FrameVisit, AnObjectLeavingForTheKeptSceneTakesNoTurnFromTheObjectsAfterIt) {
+  const auto keep = [](Scripted& s) { Runtime::Current().DontDestroyOnLoad(s.gameObject()); };
+  const std::vector<Case> cases = {
+      {"the first object leaves as it starts; the next starts in the same frame, both update in it",
+       [keep](Scene&, Scripted& a, Scripted&, Log&) { a.onStart = [keep, &a] { keep(a); }; },
+       {"A:start", "B:start", "A:update", "B:update", "A:update", "B:update", "A:update", "B:update"}},
+      {"a second component of the leaving object starts in the same frame",
+       [keep](Scene&, Scripted& a, Scripted&, Log& log) {
+         a.gameObject().AddComponent<Scripted>("A2", &log);
+         a.onStart = [keep, &a] { keep(a); };
+       },
+       {"A:start", "A2:start", "B:start", "A:update", "A2:update", "B:update", "A:update", "A2:update", "B:update",
+        "A:update", "A2:update", "B:update"}},
+      {"the first object leaves as it updates; the next still updates in the same frame",
+       [keep](Scene&, Scripted& a, Scripted&, Log&) { a.onUpdate = [keep, &a] { keep(a); }; },
+       {"A:start", "B:start", "A:update", "B:update", "A:update", "B:update", "A:update", "B:update"}},
+      {"an object made just before the first one leaves still waits for the next frame",
+       [keep](Scene& scene, Scripted& a, Scripted&, Log& log) {
+         a.onStart = [keep, &scene, &a, &log] {
+           scene.CreateObject("C").AddComponent<Scripted>("C", &log);
+           keep(a);
+         };
+       },
+       {"A:start", "B:start", "A:update", "B:update", "A:update", "C:start", "B:update", "C:update", "A:update",
+        "B:update", "C:update"}},
+      {"the second object sends the first away as it starts; the walk goes on after itself",
+       [keep](Scene& scene, Scripted& a, Scripted& b, Log& log) {
+         scene.CreateObject("D").AddComponent<Scripted>("D", &log);
+         b.onStart = [keep, &a] { keep(a); };
+       },
+       {"A:start", "B:start", "D:start", "A:update", "B:update", "D:update", "A:update", "B:update", "D:update",
+        "A:update", "B:update", "D:update"}},
+  };
+  Play(cases, Between::Nothing);
 }
 
 // A component class whose Component part does not come first.
