@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -16,10 +20,14 @@
 #include "game/chronicle/PaintingsController.h"
 #include "game/persistence/NotesSaveLoad.h"
 #include "game/persistence/SaveLoadData.h"
+#include "kill_writer/SaveSteps.h"
 #include "support/TempFolder.h"
 #include "support/TestRuntime.h"
 
+extern char** environ;
+
 using namespace game;
+using namespace save_steps;
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,48 +37,12 @@ namespace {
 // at a random moment. What it leaves must be what one of its saves wrote, whole.
 
 constexpr int kKills = 1000;
-// A kill comes after up to this many whole saves (three a step), then up to this
-// long into the next: about the time one save of the three takes.
+// A kill comes after up to this many whole saves (three a step), inside the next:
+// a random share of the time a save takes, as long as the saves so far took.
 constexpr int kSavesBeforeKill = 5;
-constexpr int kMaxDelayMicroseconds = 2000;
-// More steps than a writer gets through before its kill; a writer that somehow
-// finishes them stops on its own.
-constexpr int kStepsPerWriter = 100000;
-constexpr int kEntries = 24;  // settings keys the steps take turns to rewrite
-constexpr int kNotes = 3;     // notes the steps take turns to rewrite
-constexpr int kPaintingVersions = 64;
-
-// How many words step k writes, below `limit`, spread over the steps.
-int Words(int k, long long spread, int limit) { return static_cast<int>(k * spread % limit); }
-
-std::string Repeat(const std::string& word, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += word;
-  return text;
-}
-
-// Step k of a writer: one settings entry, one note and the whole gallery.
-std::string EntryKey(int k) { return "entry_" + std::to_string(k % kEntries); }
-std::string EntryValue(int k) { return "step " + std::to_string(k) + " " + Repeat("казна ", Words(k, 7919, 400)); }
-
-NoteData NoteVersion(int k) {
-  NoteData note{"", "Note " + std::to_string(k) + ": " + Repeat("мысль ", Words(k, 104729, 300)), k % kNotes};
-  note.GenerateTitle();
-  return note;
-}
-
-LevelData PaintingsVersion(int k) {
-  const int version = k % kPaintingVersions;
-  LevelData data;
-  data.selectedPainting = PaintingsController::kNoPainting;
-  for (int id = 0; id < 5; ++id) {
-    const bool owned = (version >> id) & 1;
-    data.paintings.push_back({owned, id});
-    if (owned && (version >> 5) && data.selectedPainting == PaintingsController::kNoPainting)
-      data.selectedPainting = id;
-  }
-  return data;
-}
+constexpr auto kFirstGuessOfASave = std::chrono::microseconds(2000);
+// A writer that says nothing for this long is taken for stuck.
+constexpr int kPatienceMilliseconds = 20000;
 
 // The step a text written by step k names, when it names one.
 std::optional<int> StepOf(const std::string& text, const std::string& lead) {
@@ -95,6 +67,81 @@ fs::path Scratch() {
   return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
 }
 
+// The small program that forks a writer for every kill (see kill_writer/), spoken
+// to over pipes: first steps in, process ids and ends out, and on a third pipe
+// what each writer is doing.
+class WriterProgram {
+ public:
+  explicit WriterProgram(const fs::path& folder) {
+    int commands[2], replies[2], progress[2];
+    if (::pipe2(commands, O_CLOEXEC) != 0 || ::pipe2(replies, O_CLOEXEC) != 0 || ::pipe2(progress, O_CLOEXEC) != 0)
+      return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, commands[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, replies[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, progress[1], 3);
+    const std::string program = ZENTRAVIA_KILL_WRITER, data = folder.string();
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(data.c_str()), nullptr};
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    for (int end : {commands[0], replies[1], progress[1]}) ::close(end);
+    commands_ = ::fdopen(commands[1], "w");
+    replies_ = ::fdopen(replies[0], "r");
+    progress_ = progress[0];
+  }
+  ~WriterProgram() {
+    if (commands_) std::fclose(commands_);  // its end of input: the program stops
+    if (replies_) std::fclose(replies_);
+    if (progress_ >= 0) ::close(progress_);
+    int status = 0;
+    if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_)
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer program ended with " << status;
+  }
+  WriterProgram(const WriterProgram&) = delete;
+  WriterProgram& operator=(const WriterProgram&) = delete;
+
+  // Sets the writer made ready going from `firstStep` on; its process id, or none.
+  std::optional<pid_t> Start(int firstStep) {
+    if (pid_ <= 0 || !commands_ || !replies_) return std::nullopt;
+    long writer = 0;
+    if (std::fscanf(replies_, "%ld", &writer) != 1 || writer <= 0) return std::nullopt;
+    std::fprintf(commands_, "%d\n", firstStep);
+    std::fflush(commands_);
+    return static_cast<pid_t>(writer);
+  }
+
+  // The next thing the writer says; none when it stays silent or is gone.
+  std::optional<char> Hear() {
+    pollfd ready{progress_, POLLIN, 0};
+    char word = 0;
+    if (::poll(&ready, 1, kPatienceMilliseconds) != 1 || ::read(progress_, &word, 1) != 1) return std::nullopt;
+    return word;
+  }
+
+  // Whether the writer died of its kill (or finished its steps); then what it last
+  // said, read from the pipe it left.
+  bool Reaped(char& last) {
+    char end[16] = {};
+    int status = -1;
+    if (std::fscanf(replies_, "%15s", end) != 1) return false;
+    const std::string how = end;
+    if (how == "ended" && std::fscanf(replies_, "%d", &status) != 1) return false;
+    pollfd ready{progress_, POLLIN, 0};
+    while (::poll(&ready, 1, 0) == 1 && ::read(progress_, &last, 1) == 1) {
+    }
+    return how == "killed" || (how == "ended" && status == 0);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* commands_ = nullptr;
+  FILE* replies_ = nullptr;
+  int progress_ = -1;
+};
+
+bool Saving(char word) { return word == kSavingSettings || word == kSavingNote || word == kSavingPaintings; }
+
 struct FilesUnderKill : ::testing::Test {
   FilesUnderKill() {
     t.runtime.persistentDataPath = dir.string();
@@ -102,56 +149,34 @@ struct FilesUnderKill : ::testing::Test {
     PaintingsController::Instance();
   }
 
-  // The child: saves through the game's own code until it is killed. It says on
-  // `progress` when it is ready and after every save, so that the kill falls among
-  // the saves, wherever the disk is slow, not in the start of a process.
-  [[noreturn]] void Write(int firstStep, int progress) {
-    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-    engine::Preferences prefs(std::make_unique<engine::JsonFilePreferences>(prefsFile.string()));
-    auto* gallery = PaintingsController::Instance();
-    const auto saved = [progress] {
-      if (::write(progress, "s", 1) != 1) ::_exit(3);
-    };
-    saved();
-    for (int k = firstStep; k < firstStep + kStepsPerWriter; ++k) {
-      prefs.SetString(EntryKey(k), EntryValue(k));
-      saved();
-      if (!NotesSaveLoad::SaveRequested(NoteVersion(k))) ::_exit(2);
-      saved();
-      const LevelData version = PaintingsVersion(k);
-      for (auto& painting : gallery->paintings) painting.isOwned = version.paintings[painting.Id()].isOwned;
-      gallery->selectedPainting = version.selectedPainting;
-      SaveLoadData::SavePaintings();
-      saved();
+  // Starts a writer and kills it `share` of a save's time into the save after its
+  // `saves` first ones; false when the writer did not die as planned.
+  bool WriteAndKill(int firstStep, int saves, double share) {
+    const auto writer = writers.Start(firstStep);
+    if (!writer) return false;
+    std::optional<char> word = writers.Hear();
+    bool heard = word == kReady;
+    for (int done = 0; heard && done <= saves;) {
+      // Each save is timed from its first word to its last, so the kill lands inside
+      // one however quick the machine is.
+      word = writers.Hear();
+      heard = word && Saving(*word);
+      if (!heard) break;
+      const auto begun = std::chrono::steady_clock::now();
+      if (done++ == saves) {
+        std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(saveTime * share));
+        break;
+      }
+      word = writers.Hear();
+      heard = word == kSaved;
+      saveTime = (saveTime * timedSaves + (std::chrono::steady_clock::now() - begun)) / (timedSaves + 1);
+      ++timedSaves;
     }
-    ::_exit(0);
-  }
-
-  // Starts a writer and kills it `delay` after its `saves`-th save (0: once it is
-  // ready); false when the writer did not die as planned.
-  bool WriteAndKill(int firstStep, int saves, std::chrono::microseconds delay) {
-    int progress[2];
-    if (::pipe(progress) != 0) return false;
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::close(progress[0]);
-      Write(firstStep, progress[1]);
-    }
-    ::close(progress[1]);
-    if (child < 0) {
-      ::close(progress[0]);
-      return false;
-    }
-    char word = 0;
-    bool reached = true;
-    for (int n = 0; n <= saves && reached; ++n) reached = ::read(progress[0], &word, 1) == 1;
-    if (reached) std::this_thread::sleep_for(delay);
-    ::kill(child, SIGKILL);
-    ::close(progress[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return reached &&
-           ((WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+    ::kill(*writer, SIGKILL);
+    char last = word.value_or(0);
+    if (!writers.Reaped(last)) return false;
+    killedInASave += Saving(last);
+    return heard;
   }
 
   // The settings file holds the settings after some step from `firstStep` on, or
@@ -216,8 +241,12 @@ struct FilesUnderKill : ::testing::Test {
 
   testing_support::TempFolder folder{"under-kill", Scratch()};
   fs::path dir = folder.path;
-  fs::path prefsFile = dir / "config" / "preferences.json";
+  fs::path prefsFile = SettingsFile(dir.string());
   testing_support::TestRuntime t;
+  WriterProgram writers{dir};
+  std::chrono::duration<double, std::micro> saveTime{kFirstGuessOfASave};
+  long timedSaves = 0;
+  int killedInASave = 0;
   engine::PrefMap settings;
   std::map<int, int> noteSteps;
   bool paintingsWritten = false;
@@ -226,12 +255,15 @@ struct FilesUnderKill : ::testing::Test {
 TEST_F(FilesUnderKill, EveryFileIsAWholeSaveWhereverTheWriterIsKilled) {
   std::mt19937 draw(20261225);
   std::uniform_int_distribution<int> saves(0, kSavesBeforeKill);
-  std::uniform_int_distribution<int> delay(0, kMaxDelayMicroseconds);
+  std::uniform_real_distribution<double> share(0, 1);
   testing_support::LogCapture log;
+  int cutWrites = 0;  // kills between a temporary's making and its rename
   for (int round = 0; round < kKills; ++round) {
     const int firstStep = round * kStepsPerWriter;
     const int savesFirst = saves(draw);
-    ASSERT_TRUE(WriteAndKill(firstStep, savesFirst, std::chrono::microseconds(delay(draw)))) << "writer " << round;
+    const int temporaries = Leftovers();
+    ASSERT_TRUE(WriteAndKill(firstStep, savesFirst, share(draw))) << "writer " << round;
+    cutWrites += Leftovers() > temporaries;
     CheckSettings(firstStep, round);
     CheckNotes(round);
     CheckPaintings(round);
@@ -239,7 +271,14 @@ TEST_F(FilesUnderKill, EveryFileIsAWholeSaveWhereverTheWriterIsKilled) {
     if (HasFailure()) return;
   }
   // Kills between a write and its rename leave temporaries, which no loader took for a file.
+  RecordProperty("killed_in_a_save", killedInASave);
+  RecordProperty("cut_writes", cutWrites);
   RecordProperty("leftover_temporaries", Leftovers());
+  std::printf("%d of %d kills fell inside a save, %d of them cut a file being written\n", killedInASave, kKills,
+              cutWrites);
+  // Kills that only ever fell between saves, or never mid-file, would prove nothing.
+  EXPECT_GE(killedInASave, kKills / 2);
+  EXPECT_GE(cutWrites, kKills / 100);
   EXPECT_TRUE(paintingsWritten);
   EXPECT_EQ(noteSteps.size(), static_cast<size_t>(kNotes));
   for (const std::string& line : log.lines) EXPECT_EQ(line.find("could not be read"), std::string::npos) << line;
