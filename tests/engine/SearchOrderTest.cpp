@@ -44,7 +44,7 @@ TEST(SearchOrder, ASearchAnswersInSceneOrderWhicheverClassesAnswerForTheType) {
   TestRuntime t;
   Scene& scene = t.Empty();
   Random chance(2024);
-  std::vector<GameObject*> objects;
+  std::vector<uint64_t> made;  // by id: a destroyed object is gone at the frame's end
   const auto add = [&](GameObject& o) {
     switch (chance.Range(0, 4)) {
       case 0: o.AddComponent<Tile>(); break;
@@ -55,16 +55,17 @@ TEST(SearchOrder, ASearchAnswersInSceneOrderWhicheverClassesAnswerForTheType) {
   };
   for (int step = 0; step < 400; ++step) {
     SCOPED_TRACE(step);
-    const int count = static_cast<int>(objects.size());
-    GameObject* some = objects.empty() ? nullptr : objects[static_cast<size_t>(chance.Range(0, count))];
-    switch (objects.empty() ? 0 : chance.Range(0, 7)) {
+    std::erase_if(made, [&](uint64_t id) { return !t.runtime.FindObject(id); });
+    const int count = static_cast<int>(made.size());
+    GameObject* some = made.empty() ? nullptr : t.runtime.FindObject(made[static_cast<size_t>(chance.Range(0, count))]);
+    switch (made.empty() ? 0 : chance.Range(0, 7)) {
       case 0:
       case 1: {
         GameObject* parent = chance.OneIn(4) ? some : nullptr;
         if (parent && parent->IsDestroyed()) parent = nullptr;
         GameObject& o = scene.CreateObject("o" + std::to_string(step), parent);
         add(o);
-        objects.push_back(&o);
+        made.push_back(o.id());
         break;
       }
       case 2:
@@ -77,7 +78,6 @@ TEST(SearchOrder, ASearchAnswersInSceneOrderWhicheverClassesAnswerForTheType) {
         break;
       default: t.runtime.Step(FixedStep::kTick); break;  // the destroyed leave the lists
     }
-    std::erase_if(objects, [&](GameObject* o) { return !t.runtime.FindObject(o->id()); });
     EXPECT_EQ(t.runtime.FindObjectsOfType<Tile>(), WalkedFor<Tile>(t.runtime, false));
     EXPECT_EQ(t.runtime.FindObjectsOfType<Tile>(true), WalkedFor<Tile>(t.runtime, true));
     EXPECT_EQ(t.runtime.FindObjectsOfType<RoundTile>(), WalkedFor<RoundTile>(t.runtime, false));
