@@ -14,7 +14,7 @@
 #include "menu/MenuFixture.h"
 #include "support/KeyEvent.h"
 
-namespace {
+namespace menu_keys_test {
 
 using game::MainScene;
 using game::SceneLoader;
