@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the browser edition into OUT/site (index.html, .js, .wasm, .data):
-# the packages it needs, the libraries (once, cached in OUT/deps, or wherever
-# ZENTRAVIA_WEB_DEPS names), the game's sounds in the browser's forms, then the
+# the packages it needs, the libraries (once, cached in the user's cache folder,
+# or wherever ZENTRAVIA_WEB_DEPS names), the game's sounds in the browser's forms, then the
 # game itself.
 #   tools/web/build.sh [OUT]      (default build-web)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(mkdir -p "${1:-$root/build-web}" && cd "${1:-$root/build-web}" && pwd)"
-export ZENTRAVIA_WEB_DEPS="${ZENTRAVIA_WEB_DEPS:-$out/deps}"
+# The libraries are the same for every copy of the game, so a fresh clone finds
+# them built.
+export ZENTRAVIA_WEB_DEPS="${ZENTRAVIA_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/zentravia/web-deps}"
 jobs="${ZENTRAVIA_JOBS:-4}"
 export NODE_PATH=/usr/share/nodejs   # emcc's optimiser finds Debian's acorn there
 ZENTRAVIA_WEB=1 "$root/tools/setup.sh"

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser edition — SDL2, SDL_image (SVG, PNG),
 # SDL_mixer (WAV, and OGG through its bundled decoder) and Dear ImGui — for
-# WebAssembly from Debian's own source packages, with Debian's emscripten. Emscripten's "ports" fetch code from
-# elsewhere and are never used.
+# WebAssembly from Debian's own source packages, with Debian's emscripten.
+# Emscripten's "ports" fetch code from elsewhere and are never used.
 #
-# Everything lands under $ZENTRAVIA_WEB_DEPS (default build-web/deps): the
-# source list and apt's lists for it (the system's own sources stay untouched),
-# the unpacked sources, the library builds and the installed prefix. Each
-# library leaves a stamp file, so a second run rebuilds nothing.
+# Everything lands under $ZENTRAVIA_WEB_DEPS (by default web-deps in the user's
+# cache folder, $XDG_CACHE_HOME/zentravia or ~/.cache/zentravia): the source
+# list and apt's lists for it (the system's own sources stay untouched), the
+# unpacked sources, the library builds and the installed prefix. Each library
+# leaves a stamp file, so a second run rebuilds nothing, from any clone.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-deps="${ZENTRAVIA_WEB_DEPS:-$root/build-web/deps}"
+deps="${ZENTRAVIA_WEB_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/zentravia/web-deps}"
 prefix="$deps/prefix"
 jobs="${ZENTRAVIA_JOBS:-4}"
 export NODE_PATH=/usr/share/nodejs   # emcc's optimiser finds Debian's acorn there
