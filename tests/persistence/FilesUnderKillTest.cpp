@@ -92,11 +92,13 @@ class WriterProgram {
   }
   ~WriterProgram() {
     if (commands_) std::fclose(commands_);  // its end of input: the program stops
-    if (replies_) std::fclose(replies_);
-    if (progress_ >= 0) ::close(progress_);
+    // Its last words (the id of the writer that found no step) still go into the
+    // pipes, so they are closed only once it is gone: a closed pipe would kill it.
     int status = 0;
     if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_)
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer program ended with " << status;
+    if (replies_) std::fclose(replies_);
+    if (progress_ >= 0) ::close(progress_);
   }
   WriterProgram(const WriterProgram&) = delete;
   WriterProgram& operator=(const WriterProgram&) = delete;
