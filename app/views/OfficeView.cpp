@@ -160,14 +160,19 @@ void Room(Ui& ui, SpriteLookup& sprite, game::PresidentOffice& office, game::Pai
 
   // The number of the office: one per reign played to its end.
   const std::string number = Localization::GetLocalized("ui_office_number") + " " + office.officeNumber.text;
-  // In the title's type if it fits on the plate, else in the text's.
+  // In the title's type if it fits on the plate, else in the text's, written
+  // smaller still where even that would run over the plate (a phone held upright).
+  const float room = (kNumber.w - 8) * k;
   ImGui::PushFont(ui.title);
-  if (ImGui::CalcTextSize(number.c_str()).x > (kNumber.w - 8) * k) {
+  if (ImGui::CalcTextSize(number.c_str()).x > room) {
     ImGui::PopFont();
     ImGui::PushFont(ImGui::GetIO().FontDefault ? ImGui::GetIO().FontDefault : ImGui::GetIO().Fonts->Fonts[0]);
   }
-  const ImVec2 numberSize = ImGui::CalcTextSize(number.c_str());
-  list->AddText(ImVec2(origin.x + (kNumber.x + kNumber.w / 2) * k - numberSize.x / 2,
+  const float width = ImGui::CalcTextSize(number.c_str()).x;
+  const float fontSize = width > room ? ImGui::GetFontSize() * room / width : ImGui::GetFontSize();
+  const ImVec2 numberSize = ImGui::GetFont()->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, number.c_str());
+  list->AddText(ImGui::GetFont(), fontSize,
+                ImVec2(origin.x + (kNumber.x + kNumber.w / 2) * k - numberSize.x / 2,
                        origin.y + (kNumber.y + kNumber.h / 2) * k - numberSize.y / 2),
                 IM_COL32(42, 36, 32, 255), number.c_str());
   ImGui::PopFont();
