@@ -37,8 +37,7 @@ ImGuiWindow* Find(const char* name) {
 void Centred(ImFont* font, const std::string& text, float left, float right, float top, float bottom, float k) {
   ImGui::PushFont(font);
   const float room = (right - left) * k;
-  const float width = ImGui::CalcTextSize(text.c_str()).x;
-  if (width > room) ImGui::SetWindowFontScale(room / width);
+  FitText(text, room);
   const ImVec2 size = ImGui::CalcTextSize(text.c_str());
   ImGui::SetCursorPos(
       ImVec2(left * k + (room - size.x) / 2, top * k + std::max((bottom - top) * k - size.y, 0.0f) / 2));

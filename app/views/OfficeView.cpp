@@ -75,11 +75,7 @@ bool DeskButton(SpriteLookup& sprite, float k, float x, const char* art, const s
   stops.push_back(ImGui::GetItemID());
   if (caption->empty()) return pressed;
   // On a narrow room (a phone held upright) a caption is written smaller rather than over its neighbour's.
-  float width = ImGui::CalcTextSize(caption->c_str()).x;
-  if (width > kDeskCaption * k) {
-    ImGui::SetWindowFontScale(kDeskCaption * k / width);
-    width = ImGui::CalcTextSize(caption->c_str()).x;
-  }
+  const float width = FitText(*caption, kDeskCaption * k);
   ImGui::SetCursorPos(ImVec2((x + shift + kDeskButton / 2) * k - width / 2, kDeskLabel * k));
   ImGui::TextUnformatted(caption->c_str());
   ImGui::SetWindowFontScale(1);
@@ -168,13 +164,12 @@ void Room(Ui& ui, SpriteLookup& sprite, game::PresidentOffice& office, game::Pai
     ImGui::PopFont();
     ImGui::PushFont(ImGui::GetIO().FontDefault ? ImGui::GetIO().FontDefault : ImGui::GetIO().Fonts->Fonts[0]);
   }
-  const float width = ImGui::CalcTextSize(number.c_str()).x;
-  const float fontSize = width > room ? ImGui::GetFontSize() * room / width : ImGui::GetFontSize();
-  const ImVec2 numberSize = ImGui::GetFont()->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, number.c_str());
-  list->AddText(ImGui::GetFont(), fontSize,
-                ImVec2(origin.x + (kNumber.x + kNumber.w / 2) * k - numberSize.x / 2,
+  FitText(number, room);
+  const ImVec2 numberSize = ImGui::CalcTextSize(number.c_str());
+  list->AddText(ImVec2(origin.x + (kNumber.x + kNumber.w / 2) * k - numberSize.x / 2,
                        origin.y + (kNumber.y + kNumber.h / 2) * k - numberSize.y / 2),
                 IM_COL32(42, 36, 32, 255), number.c_str());
+  ImGui::SetWindowFontScale(1);
   ImGui::PopFont();
 
   if (office.spyCamera.shown) {

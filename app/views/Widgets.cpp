@@ -116,8 +116,7 @@ void PaperHeading(ImFont* font, const std::string& text, const Paper& paper, flo
   ImGui::PushFont(font);
   // The title line ends as far from the right edge as it begins from the left:
   // a heading longer than that is written smaller, off the paper's seal.
-  const float room = (paper.width - 2 * titleLeft) * k, width = ImGui::CalcTextSize(text.c_str()).x;
-  if (width > room) ImGui::SetWindowFontScale(room / width);
+  FitText(text, (paper.width - 2 * titleLeft) * k);
   ImGui::TextUnformatted(text.c_str());
   ImGui::SetWindowFontScale(1);
   ImGui::PopFont();
@@ -144,14 +143,17 @@ void EndPaperText() {
   ImGui::PopStyleColor(4);
 }
 
+float FitText(const std::string& text, float room) {
+  const float width = ImGui::CalcTextSize(text.c_str()).x;
+  if (width <= room) return width;
+  ImGui::SetWindowFontScale(room / width);
+  return ImGui::CalcTextSize(text.c_str()).x;
+}
+
 void Title(ImFont* font, const std::string& text) {
   ImGui::PushFont(font);
   const float avail = ImGui::GetContentRegionAvail().x;
-  float w = ImGui::CalcTextSize(text.c_str()).x;
-  if (w > avail) {
-    ImGui::SetWindowFontScale(avail / w);
-    w = ImGui::CalcTextSize(text.c_str()).x;
-  }
+  const float w = FitText(text, avail);
   ImGui::SetCursorPosX(ImGui::GetCursorPosX() + std::max(avail - w, 0.0f) / 2);
   ImGui::TextUnformatted(text.c_str());
   ImGui::SetWindowFontScale(1);

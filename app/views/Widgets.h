@@ -61,6 +61,9 @@ void EndPaperText();
 
 // A centred heading and its rule; a heading too long for the line is written smaller.
 void Title(ImFont* font, const std::string& text);
+// Writes smaller, through the window's font scale, where `text` is wider than
+// `room`, and answers the width it then takes; set the scale back to 1 after writing.
+float FitText(const std::string& text, float room);
 // A wide button; the one with `focus` is the one Enter presses when its panel comes on top.
 bool Button(const std::string& label, float width = 0, bool focus = false);
 void Paragraph(const std::string& text);
