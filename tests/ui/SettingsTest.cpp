@@ -353,8 +353,11 @@ TEST(SettingsFile, SettingsPersistThroughAFreshRuntime) {
   EXPECT_EQ(SettingsUI::VSyncCount(), 2);
   EXPECT_TRUE(fullscreenBox(*settings).stateChecked());
   EXPECT_TRUE(game::Settings::enableFullscreen);
-  for (auto& box : settings->checkboxes)
-    if (box.keyToSave == "music") EXPECT_FALSE(box.stateChecked());
+  for (auto& box : settings->checkboxes) {
+    if (box.keyToSave == "music") {
+      EXPECT_FALSE(box.stateChecked());
+    }
+  }
 }
 
 }  // namespace
